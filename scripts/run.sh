@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts Pirkolo with its data directory as the working directory.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/setup.sh" release
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "Pirkolo is built ($root/build/release/src/pirkolo), but there is no display to show its window on:" >&2
+    echo "neither DISPLAY nor WAYLAND_DISPLAY is set. Run this command from a desktop session, or start an" >&2
+    echo "X server first (for example: Xvfb :1 & export DISPLAY=:1)." >&2
+    exit 2
+fi
+cd "$root/data"
+exec "$root/build/release/src/pirkolo"

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Pirkolo needs on Debian 12, then configures and builds.
+# Usage: scripts/setup.sh [preset]    (default preset: release)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+  # build
+  cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libsdl2-mixer-dev
+  # fonts nearest to the ones the window was laid out with
+  fontconfig fonts-liberation
+  # a real desktop for the end-to-end tests
+  xvfb xdotool x11-utils imagemagick pulseaudio pulseaudio-utils sox dbus at-spi2-core python3 python3-pyatspi
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  if [ "$(id -u)" -ne 0 ]; then sudo=sudo; else sudo=; fi
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+preset=${1:-release}
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset"

@@ -1,0 +1,70 @@
+#include "Spielregeln.h"
+
+#include <cmath>
+
+namespace {
+
+// How many of the thresholds step, 2 step, ... 9 step the value lies strictly beyond.
+int32_t thresholdsExceeded(int32_t value, int32_t step) {
+    int32_t count = 0;
+    for (int32_t t = step; t <= 9 * step; t += step)
+        if (value > t)
+            ++count;
+    return count;
+}
+
+QString zahl(int32_t n) {
+    return QString::number(n);
+}
+
+} // namespace
+
+BildOrt BildPosition(Feld feld) {
+    return {25 * feld.X + 127, 310 - 23 * feld.Y};
+}
+
+Feld FeldAusPunkt(int32_t x, int32_t y) {
+    return {1 + thresholdsExceeded(x, 25), 10 - thresholdsExceeded(y, 23)};
+}
+
+QString EntfernungsText(int32_t s) {
+    const double d = std::sqrt(double(s));
+    const auto ganz = int32_t(d);
+    const auto zehntel = int32_t(std::lround((d - ganz) * 10.0));
+    return zahl(ganz) + QLatin1Char('.') + zahl(zehntel);
+}
+
+QString EntfernungsBericht(int32_t versuch, Feld gedrueckt, const std::array<Feld, 4>& mause,
+                           const std::array<bool, 4>& hidden) {
+    QString text = QStringLiteral("Versuch Nr.") + zahl(versuch) + QStringLiteral(" - selektiertes ") +
+                   QStringLiteral("Feld = ") + zahl(gedrueckt.X) + QLatin1Char(',') + zahl(gedrueckt.Y) +
+                   QStringLiteral(" - Enfernung zu ");
+    for (int i = 0; i < 4; ++i) {
+        if (!hidden[size_t(i)])
+            continue;
+        const int32_t dx = mause[size_t(i)].X - gedrueckt.X;
+        const int32_t dy = mause[size_t(i)].Y - gedrueckt.Y;
+        text += QStringLiteral(" Maus") + zahl(i + 1) + QLatin1Char('=') + EntfernungsText(dx * dx + dy * dy);
+        if (i < 3)
+            text += QStringLiteral("  ");
+    }
+    return text;
+}
+
+QString GefundenText(int nummer) {
+    return QStringLiteral("Du hast Maus Nr.") + zahl(nummer) + QStringLiteral(" gefunden !");
+}
+
+QString BereitsGefundenText(int nummer) {
+    return QStringLiteral("Du hast Maus Nr.") + zahl(nummer) + QStringLiteral(" bereits gefunden !");
+}
+
+QString VerlorenText(int32_t maxVersuche) {
+    return QStringLiteral("Über ") + zahl(maxVersuche) + QStringLiteral(" Versuche - was soll das !") +
+           QChar(13);
+}
+
+QString GewonnenText(int32_t versuche) {
+    return QStringLiteral("Gratulation - Sie haben alle Mäuse nach ") + zahl(versuche) +
+           QStringLiteral(" Versuchen gefunden - neues Spiel, neues Glück ?");
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The arithmetic and the texts of the game, free of any window: the board's geometry, the distance texts and
+// every text the status line and the dialogs show.
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// A board cell: X is the column 1..10 from the left, Y the row 1..10 from the bottom.
+struct Feld {
+    int32_t X = 0;
+    int32_t Y = 0;
+    friend bool operator==(const Feld&, const Feld&) = default;
+};
+
+// Where a 25 x 25 picture stands on a cell, in client pixels of the main window.
+struct BildOrt {
+    int32_t Left;
+    int32_t Top;
+    friend bool operator==(const BildOrt&, const BildOrt&) = default;
+};
+
+BildOrt BildPosition(Feld feld);
+// The cell under pixel (x, y) of the board picture, origin at its top-left corner.
+Feld FeldAusPunkt(int32_t x, int32_t y);
+
+// The straight-line distance of a squared distance s, with one decimal: "2.8" for s = 8.
+QString EntfernungsText(int32_t s);
+
+// The status line after a press that does not end the game. hidden[i] is true while mouse i + 1 is hidden;
+// only hidden mice are listed.
+QString EntfernungsBericht(int32_t versuch, Feld gedrueckt, const std::array<Feld, 4>& mause,
+                           const std::array<bool, 4>& hidden);
+
+QString GefundenText(int nummer);        // a mouse found by this press
+QString BereitsGefundenText(int nummer); // a click on a mouse found before
+QString VerlorenText(int32_t maxVersuche);
+QString GewonnenText(int32_t versuche);
+
+inline const QString BannerText = QStringLiteral(
+    "Pirkolo - finde die vier versteckten Mäuse auf dem Spielfeld, bevor die Versuche ausgehen !");
+inline const QString KeinSpielText =
+    QStringLiteral("Drücken Sie bitte die Taste \"Neues Spiel\" um das Spiel zu starten !");
+inline const QString VersteckText = QStringLiteral("Hier hatten sich die Mäuse versteckt !");
+inline const QString NeuesGlueckText = QStringLiteral("Neues Spiel - neues Glück ?");
+inline const QString StandartModusText =
+    QStringLiteral("StandartModus - die Anzahl der maximalen Versuche beträgt nun ");
+inline const QString ExpandModusText =
+    QStringLiteral("ExpandModus - die Anzahl der maximalen Versuche beträgt nun ");
+inline const QString EasyModusText =
+    QStringLiteral("EasyModus - die Anzahl der maximalen Versuche beträgt nun ");

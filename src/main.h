@@ -1,0 +1,45 @@
+#pragma once
+// The main window of the game and the state of the game it plays.
+#include "Spielregeln.h"
+#include "ui_Form1.h"
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+// The game state. Which mice are found is no variable: a mouse counts as found while its picture is shown.
+extern std::array<Feld, 4> MausFeld; // the hiding cells of mouse 1 to 4
+extern int32_t Versuche;             // tries made in the current game
+extern int32_t MaxVersuche;          // the try limit 10, 12 or 15; 0 until one is chosen
+extern int32_t Gefunden;             // mice found in the current game
+extern bool SpielLaeuft;             // board presses are evaluated only while a game runs
+
+class TForm1 : public QWidget, public Ui::Form1 {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    void VersteckMaus();
+
+public slots:
+    void BitBtn1Click();
+    void BitBtn5Click();
+    void Maus1Click();
+    void Maus2Click();
+    void Maus3Click();
+    void Maus4Click();
+    void FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void BitBtn8Click();
+    void BitBtn6Click();
+    void BitBtn7Click();
+    void BitBtn9Click();
+
+private:
+    std::array<TImage*, 4> mausBilder() const { return {Maus1Image, Maus2Image, Maus3Image, Maus4Image}; }
+    void setzeStatus(const QString& text) { StatusBar1->setPanelText(text); }
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,65 @@
+#include "system/SdlSound.h"
+
+#include "system/FileLookup.h"
+
+#include <QDir>
+#include <QFile>
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace {
+constexpr int CueChannel = 0;
+}
+
+void SdlSound::FreeChunk::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
+}
+
+SdlSound::SdlSound() {
+    // The game, not SDL, decides what Ctrl+C and SIGTERM do.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Pirkolo");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return;
+    // A small buffer keeps the cue close to the click that causes it.
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 512) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    open_ = true;
+    Mix_AllocateChannels(1);
+    QFile builtIn(QStringLiteral(":/sounds/default.wav"));
+    if (builtIn.open(QIODevice::ReadOnly)) {
+        defaultWav_ = builtIn.readAll();
+        SDL_RWops* rw = SDL_RWFromConstMem(defaultWav_.constData(), int(defaultWav_.size()));
+        fallback_.reset(Mix_LoadWAV_RW(rw, 1));
+    }
+}
+
+SdlSound::~SdlSound() {
+    if (!open_)
+        return;
+    Mix_HaltChannel(-1);
+    playing_.reset();
+    fallback_.reset();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlSound::play(const QString& fileName) {
+    lastStarted_.clear();
+    if (!open_)
+        return;
+    // The old chunk may still be on the channel: stop it before its memory goes.
+    Mix_HaltChannel(CueChannel);
+    playing_.reset();
+    QString started = DefaultSound;
+    if (const auto path = findFileIgnoringCase(QDir::current(), fileName)) {
+        playing_.reset(Mix_LoadWAV(QFile::encodeName(*path).constData()));
+        if (playing_)
+            started = *path;
+    }
+    Mix_Chunk* chunk = playing_ ? playing_.get() : fallback_.get();
+    if (chunk != nullptr && Mix_PlayChannel(CueChannel, chunk, 0) == CueChannel)
+        lastStarted_ = started;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The application object, the standard message dialog and the holding back of input, on Qt.
+#include <QApplication>
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+// Owns Qt's application, the look of the old desktop (its style, colours and fonts), the program's title and
+// help-file name, and the forms it creates. Run() shows the first form, the main form, and runs the message
+// loop until the main form is closed.
+class TApplication {
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication();
+
+    QString Title;    // what the desktop's task list is to call the program
+    QString HelpFile; // the file the help viewer opens; see HelpContext()
+
+    // Creates a form of class F, owned by the application. The first one created is the main form.
+    template <class F> void CreateForm(F*& form) {
+        auto created = std::make_unique<F>();
+        form = created.get();
+        forms_.push_back(std::move(created));
+    }
+    QWidget* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+    int Run();
+
+    // The look every window of the program is drawn with; also used by the tests.
+    static void ApplyClassicLook(QApplication& app);
+
+private:
+    std::unique_ptr<QApplication> qt_;
+    std::vector<std::unique_ptr<QWidget>> forms_; // destroyed before qt_, last created first
+};
+
+// Places a top-level window centred on the screen it is on.
+void CentreOnScreen(QWidget* window);
+
+// The standard information message: the information symbol, the title "Information" and one "OK" button,
+// shown modally over owner. Returns when the player has closed it.
+void ShowInformation(QWidget* owner, const QString& text);
+
+// While an InputHold for a window lives, mouse presses, key presses and shortcuts meant for that window and
+// its controls wait; when the last hold of the window ends they are handed on in the order they came.
+// Painting, moving and closing the window go on meanwhile.
+class InputHold {
+public:
+    explicit InputHold(QWidget* window);
+    ~InputHold();
+    InputHold(const InputHold&) = delete;
+    InputHold& operator=(const InputHold&) = delete;
+
+private:
+    QWidget* window_;
+};

@@ -1,0 +1,85 @@
+#include "toolkit/TBitBtn.h"
+
+#include <QBitmap>
+#include <QImage>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace {
+
+QPixmap withTransparentColour(const QImage& image, QColor transparent) {
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setMask(pixmap.createMaskFromColor(transparent, Qt::MaskInColor));
+    return pixmap;
+}
+
+} // namespace
+
+TBitBtn::TBitBtn(QWidget* parent) : QAbstractButton(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+}
+
+void TBitBtn::setGlyph(const QPixmap& strip) {
+    strip_ = strip;
+    const QImage image = strip.toImage();
+    if (image.isNull()) {
+        enabledImage_ = disabledImage_ = QPixmap();
+    } else {
+        const QColor transparent = image.pixelColor(0, image.height() - 1);
+        const int half = image.width() / 2;
+        enabledImage_ = withTransparentColour(image.copy(0, 0, half, image.height()), transparent);
+        disabledImage_ = withTransparentColour(image.copy(half, 0, half, image.height()), transparent);
+    }
+    update();
+}
+
+void TBitBtn::setMargin(int margin) {
+    margin_ = margin;
+    update();
+}
+
+void TBitBtn::setSpacing(int spacing) {
+    spacing_ = spacing;
+    update();
+}
+
+QSize TBitBtn::sizeHint() const {
+    const int textWidth = fontMetrics().horizontalAdvance(text());
+    return {margin_ + enabledImage_.width() + spacing_ + textWidth + margin_, 25};
+}
+
+void TBitBtn::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    option.initFrom(this);
+    option.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+    p.drawPrimitive(QStyle::PE_PanelButtonCommand, option);
+
+    // A pressed button shows its face one pixel down and to the right.
+    const int shift = isDown() ? 1 : 0;
+    const QPixmap& image = isEnabled() ? enabledImage_ : disabledImage_;
+    const int glyphTop = (height() - image.height()) / 2;
+    p.drawPixmap(margin_ + shift, glyphTop + shift, image);
+
+    const int textLeft = margin_ + image.width() + spacing_ + shift;
+    const QRect textRect(textLeft, shift, width() - textLeft, height());
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+    if (isEnabled()) {
+        p.setPen(palette().color(QPalette::ButtonText));
+        p.drawText(textRect, flags, text());
+    } else {
+        // Disabled captions are engraved: a highlight copy one pixel down-right under a shadow copy.
+        p.setPen(palette().color(QPalette::Light));
+        p.drawText(textRect.translated(1, 1), flags, text());
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawText(textRect, flags, text());
+    }
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(4, 4, -4, -4);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}

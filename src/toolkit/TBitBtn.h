@@ -1,0 +1,36 @@
+#pragma once
+// A push button with a glyph left of its caption. The glyph is a strip of two 16 x 16 images: the left one
+// shows while the button is enabled, the right one while it is disabled. The strip's bottom-left pixel names
+// its transparent colour. Glyph and caption are left-aligned: the glyph `margin` pixels from the left edge,
+// the caption `spacing` pixels right of the glyph. "&" in the caption underlines the next character and makes
+// Alt with that character press the button.
+#include <QAbstractButton>
+#include <QPixmap>
+
+class TBitBtn : public QAbstractButton {
+    Q_OBJECT
+    Q_PROPERTY(QPixmap glyph READ glyph WRITE setGlyph)
+    Q_PROPERTY(int margin READ margin WRITE setMargin)
+    Q_PROPERTY(int spacing READ spacing WRITE setSpacing)
+public:
+    explicit TBitBtn(QWidget* parent = nullptr);
+
+    QPixmap glyph() const { return strip_; }
+    void setGlyph(const QPixmap& strip);
+    int margin() const { return margin_; }
+    void setMargin(int margin);
+    int spacing() const { return spacing_; }
+    void setSpacing(int spacing);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap strip_;
+    QPixmap enabledImage_;
+    QPixmap disabledImage_;
+    int margin_ = 5;
+    int spacing_ = 4;
+};

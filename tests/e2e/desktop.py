@@ -1,0 +1,213 @@
+"""A real desktop for end-to-end tests: an X server, a sound server with a null sink, an accessibility bus,
+and the game binary started in a copy of its data directory. Needs Debian's /usr/bin/python3 (pyatspi)."""
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import wave
+
+SOURCE = os.environ.get("PIRKOLO_SOURCE_DIR", os.path.abspath(os.path.join(os.path.dirname(__file__), "../..")))
+GAME = os.environ.get("PIRKOLO_BINARY", os.path.join(SOURCE, "build/release/src/pirkolo"))
+
+
+def fail(message):
+    print("FAIL:", message, flush=True)
+    raise SystemExit(1)
+
+
+def check(condition, message):
+    if not condition:
+        fail(message)
+    print("ok:", message, flush=True)
+
+
+def wait_for(predicate, timeout=10.0, step=0.05):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(step)
+    return None
+
+
+class Image:
+    """An RGB picture read from PPM, as imagemagick writes it."""
+
+    def __init__(self, data):
+        # The header is four whitespace-separated fields and exactly one whitespace byte before the pixels.
+        fields, pos = [], 0
+        while len(fields) < 4:
+            while data[pos : pos + 1].isspace():
+                pos += 1
+            end = pos
+            while not data[end : end + 1].isspace():
+                end += 1
+            fields.append(data[pos:end])
+            pos = end
+        if fields[0] != b"P6" or fields[3] != b"255":
+            raise ValueError("not an 8-bit binary PPM")
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = data[pos + 1 : pos + 1 + self.width * self.height * 3]
+
+    @staticmethod
+    def load(path):
+        return Image(subprocess.run(["convert", path, "-depth", "8", "ppm:-"], check=True, capture_output=True).stdout)
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.pixels[i : i + 3])
+
+    def region(self, x, y, w, h):
+        return [[self.pixel(x + i, y + j) for i in range(w)] for j in range(h)]
+
+
+class Desktop:
+    def __init__(self, data_files=None):
+        self.tmp = tempfile.mkdtemp(prefix="pirkolo-e2e-")
+        self.procs = []
+        self.data_files = data_files
+        self.game = None
+        self.window = None
+
+    # --- servers -------------------------------------------------------------------------------------------
+    def __enter__(self):
+        self.env = dict(os.environ)
+        self._start_x()
+        self._start_sound()
+        self._start_accessibility()
+        return self
+
+    def __exit__(self, *exc):
+        for p in reversed(self.procs):
+            if p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+        shutil.rmtree(self.tmp, ignore_errors=True)
+        return False
+
+    def _spawn(self, args, **kw):
+        p = subprocess.Popen(args, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kw)
+        self.procs.append(p)
+        return p
+
+    def _start_x(self):
+        for n in range(90, 140):
+            if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"):
+                break
+        self.env["DISPLAY"] = f":{n}"
+        self._spawn(["Xvfb", f":{n}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"])
+        if not wait_for(lambda: self.run(["xdpyinfo"], check=False).returncode == 0, 15):
+            fail("Xvfb did not start")
+
+    def _start_sound(self):
+        runtime = os.path.join(self.tmp, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        self.env["XDG_RUNTIME_DIR"] = runtime
+        self.env["PULSE_RUNTIME_PATH"] = os.path.join(runtime, "pulse")
+        self._spawn(["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+                     "--load=module-null-sink sink_name=null", "--load=module-native-protocol-unix"])
+        if not wait_for(lambda: self.run(["pactl", "info"], check=False).returncode == 0, 15):
+            fail("PulseAudio did not start")
+        self.run(["pactl", "set-default-sink", "null"])
+
+    def _start_accessibility(self):
+        if "DBUS_SESSION_BUS_ADDRESS" not in self.env:
+            return  # run under dbus-run-session to read the window through AT-SPI
+        self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        os.environ.update({k: self.env[k] for k in ("DISPLAY", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON")})
+        time.sleep(0.5)
+
+    def run(self, args, check=True):
+        return subprocess.run(args, env=self.env, check=check, capture_output=True)
+
+    # --- the game --------------------------------------------------------------------------------------------
+    def start_game(self, remove=()):
+        self.data = os.path.join(self.tmp, "data")
+        shutil.copytree(os.path.join(SOURCE, "data"), self.data)
+        for name in remove:
+            os.remove(os.path.join(self.data, name))
+        self.game_log = open(os.path.join(self.tmp, "game.log"), "w")
+        self.game = subprocess.Popen([GAME], cwd=self.data, env=self.env, stdout=self.game_log,
+                                     stderr=subprocess.STDOUT)
+        self.procs.append(self.game)
+        out = wait_for(lambda: self.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.game.pid)],
+                                        check=False).stdout.split(), 20)
+        if not out:
+            fail("the game window did not appear")
+        self.window = out[0].decode()
+        time.sleep(0.5)  # the first paint
+        return self.window
+
+    def geometry(self):
+        out = self.run(["xdotool", "getwindowgeometry", "--shell", self.window]).stdout.decode()
+        return {k: int(v) for k, v in (line.split("=") for line in out.split()) if k in ("X", "Y", "WIDTH", "HEIGHT")}
+
+    def click(self, x, y, button=1):
+        self.run(["xdotool", "mousemove", "--window", self.window, str(x), str(y), "click", str(button)])
+
+    def key(self, combo):
+        self.run(["xdotool", "key", "--window", self.window, combo])
+
+    def screenshot(self, window=None):
+        return Image(self.run(["import", "-window", window or self.window, "-depth", "8", "ppm:-"]).stdout)
+
+    def keep_screenshot(self, name, window=None):
+        """Saves a PNG of the window where PIRKOLO_SCREENSHOTS names a directory."""
+        keep = os.environ.get("PIRKOLO_SCREENSHOTS")
+        if keep:
+            os.makedirs(keep, exist_ok=True)
+            self.run(["import", "-window", window or self.window, os.path.join(keep, name)])
+
+    def game_ended(self, timeout):
+        try:
+            self.game.wait(timeout)
+            return True
+        except subprocess.TimeoutExpired:
+            return False
+
+    # --- sound -------------------------------------------------------------------------------------------------
+    def record(self):
+        path = os.path.join(self.tmp, f"rec{len(self.procs)}.wav")
+        p = subprocess.Popen(["parec", "-d", "null.monitor", "--file-format=wav", path], env=self.env,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(0.3)
+        return Recording(p, path)
+
+
+class Recording:
+    def __init__(self, proc, path):
+        self.proc, self.path = proc, path
+
+    def stop(self):
+        """Ends the recording; returns the peak sample, 0..1."""
+        self.proc.send_signal(signal.SIGINT)
+        self.proc.wait(5)
+        with wave.open(self.path) as w:
+            frames = w.readframes(w.getnframes())
+            width = w.getsampwidth()
+        if width != 2 or not frames:
+            return 0.0
+        samples = struct.unpack(f"<{len(frames) // 2}h", frames[: len(frames) // 2 * 2])
+        return max(abs(s) for s in samples) / 32768.0
+
+
+def run(test):
+    """Runs test(desktop) and prints the closing line CTest and CI read."""
+    start = time.monotonic()
+    try:
+        test()
+    except SystemExit as e:
+        if e.code:
+            print("0 passed, 1 failed")
+            raise
+    print(f"wall time: {time.monotonic() - start:.1f} s")
+    print("1 passed, 0 failed")

@@ -1,0 +1,35 @@
+"""A real mouse click on "&Neues Spiel": the cue reaches the sound server, the four mice disappear from the
+board and every tile pixel is the board's own; "&Ende" then plays its cue and ends the program."""
+import os
+import time
+
+import desktop
+from desktop import check
+from start_window import board_matches
+
+
+def test():
+    with desktop.Desktop() as d:
+        d.start_game()
+        board = desktop.Image.load(os.path.join(desktop.SOURCE, "res/pictures/board.png"))
+        recording = d.record()
+        d.click(16 + 50, 240 + 12)  # "&Neues Spiel"
+        time.sleep(1.0)
+        peak = recording.stop()
+        check(peak > 0.05, f"the cue reached the null sink (peak {peak:.3f})")
+        shot = d.screenshot()
+        d.keep_screenshot("new_game.png")
+        check(board_matches(shot, board), "the four mice are hidden: the board shows only its own tiles")
+        # The limit buttons: only "1&0 Versuche" stays enabled, the other two show their grey glyphs.
+        check(shot.region(21, 304 + 4, 16, 16) != shot.region(21, 272 + 4, 16, 16), "1&2 Versuche is greyed")
+
+        recording = d.record()
+        d.click(432 + 50, 336 + 12)  # "&Ende"
+        check(not d.game_ended(1.2), "the program waits for the exit cue")
+        check(d.game_ended(5), "and then ends")
+        check(d.game.returncode == 0, "with exit code 0")
+        check(recording.stop() > 0.05, "the exit cue reached the null sink")
+
+
+if __name__ == "__main__":
+    desktop.run(test)

@@ -1,0 +1,80 @@
+#include "GameFixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QWindow>
+
+#include "toolkit/Application.h"
+
+DialogAnswerer::DialogAnswerer() {
+    // A modal dialog runs an event loop of its own in real time; this timer looks into it.
+    QObject::connect(&poll_, &QTimer::timeout, [this] { answer(); });
+    poll_.start(1);
+}
+
+void DialogAnswerer::answer() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible())
+        return;
+    QStringList buttons;
+    for (QAbstractButton* b : box->buttons())
+        buttons << b->text();
+    shown.push_back({box->windowTitle(), box->text(), buttons, clock ? clock->elapsed() : 0});
+    box->button(QMessageBox::Ok)->click();
+}
+
+void resetGameState() {
+    MausFeld = {};
+    Versuche = 0;
+    MaxVersuche = 0;
+    Gefunden = 0;
+    SpielLaeuft = false;
+}
+
+GameFixture::GameFixture() {
+    static const bool looked = (TApplication::ApplyClassicLook(*qApp), true);
+    (void)looked;
+    installClock(clock);
+    installSound(sound);
+    dialogs.clock = &clock;
+    resetGameState();
+    form = std::make_unique<TForm1>();
+    Form1 = form.get();
+    form->move(100, 80);
+    form->show();
+    (void)QTest::qWaitForWindowExposed(form.get());
+    form->activateWindow();
+    settle();
+}
+
+GameFixture::~GameFixture() {
+    Form1 = nullptr;
+}
+
+void GameFixture::clickAt(QPoint window, Qt::MouseButton button) {
+    QTest::mouseClick(form->windowHandle(), button, {}, window);
+}
+
+void GameFixture::pressBoard(int x, int y, Qt::MouseButton button) {
+    clickAt(QPoint(152 + x, 80 + y), button);
+}
+
+void GameFixture::pressCell(Feld cell) {
+    // The bands of FeldAusPunkt: column c takes x 25(c-1)+1 .. 25c, row r takes y 231-23r .. 253-23r.
+    pressBoard(25 * (cell.X - 1) + 12, 230 - 23 * cell.Y + 12);
+}
+
+void GameFixture::click(QWidget* control) {
+    clickAt(control->geometry().center());
+}
+
+QString GameFixture::status() const {
+    return form->StatusBar1->panelText();
+}
+
+std::array<bool, 4> GameFixture::shownMice() const {
+    return {form->Maus1Image->isVisible(), form->Maus2Image->isVisible(), form->Maus3Image->isVisible(),
+            form->Maus4Image->isVisible()};
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The main window as a player meets it, on a virtual clock and a recording sound sink, with helpers that
+// press at pixel positions of the window the way the window system delivers a real mouse.
+#include "RecordingSound.h"
+#include "VirtualClock.h"
+#include "main.h"
+
+#include <QPoint>
+#include <QString>
+#include <QTimer>
+#include <memory>
+#include <vector>
+
+// Answers every standard message dialog the game shows by pressing its "OK", and remembers what it said.
+class DialogAnswerer : public QObject {
+public:
+    DialogAnswerer();
+    struct Shown {
+        QString title;
+        QString text;
+        QStringList buttons;
+        int64_t at;
+    };
+    std::vector<Shown> shown;
+    VirtualClock* clock = nullptr;
+
+private:
+    void answer();
+    QTimer poll_;
+};
+
+struct GameFixture {
+    GameFixture();
+    ~GameFixture();
+
+    VirtualClock clock;
+    RecordingSound sound{clock};
+    DialogAnswerer dialogs;
+    std::unique_ptr<TForm1> form;
+
+    // A left click (or another button) at a point of the window's client area.
+    void clickAt(QPoint window, Qt::MouseButton button = Qt::LeftButton);
+    // A click at pixel (x, y) of the board picture.
+    void pressBoard(int x, int y, Qt::MouseButton button = Qt::LeftButton);
+    // A click in the middle of a cell's band of board pixels.
+    void pressCell(Feld cell);
+    void click(QWidget* control);
+    // Lets input held back during a handler run, and whatever handlers it starts.
+    void settle() { clock.advance(0); }
+    QString status() const;
+    std::array<bool, 4> shownMice() const;
+};
+
+// Puts the game state back to its values at program start.
+void resetGameState();

@@ -1,0 +1,534 @@
+// Draws every picture of the game into a directory: artgen OUTDIR
+//
+// The board, mouse and target tiles are set pixel by pixel, because the click geometry of the game rests on
+// their exact sizes and colours. The landscape, field and marble are painted from a fixed-seed noise, so
+// every run writes the same pixels.
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygon>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr QRgb White = qRgb(255, 255, 255);
+constexpr QRgb Silver = qRgb(192, 192, 192);
+constexpr QRgb Grey = qRgb(128, 128, 128);
+constexpr QRgb Black = qRgb(0, 0, 0);
+constexpr QRgb Olive = qRgb(128, 128, 0);
+constexpr QRgb Purple = qRgb(128, 0, 128);
+
+// --- deterministic noise -------------------------------------------------------------------------------
+
+uint32_t hash(uint32_t x, uint32_t y, uint32_t seed) {
+    uint32_t h = x * 374761393u + y * 668265263u + seed * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return h ^ (h >> 16);
+}
+
+double lattice(int x, int y, uint32_t seed) {
+    return (hash(uint32_t(x), uint32_t(y), seed) & 0xffff) / 65535.0;
+}
+
+double smooth(double t) {
+    return t * t * (3 - 2 * t);
+}
+
+double valueNoise(double x, double y, uint32_t seed) {
+    const int x0 = int(std::floor(x));
+    const int y0 = int(std::floor(y));
+    const double fx = smooth(x - x0);
+    const double fy = smooth(y - y0);
+    const double a = lattice(x0, y0, seed), b = lattice(x0 + 1, y0, seed);
+    const double c = lattice(x0, y0 + 1, seed), d = lattice(x0 + 1, y0 + 1, seed);
+    return (a + (b - a) * fx) * (1 - fy) + (c + (d - c) * fx) * fy;
+}
+
+double fractal(double x, double y, uint32_t seed, int octaves = 4) {
+    double sum = 0, amp = 0.5, total = 0;
+    for (int i = 0; i < octaves; ++i) {
+        sum += amp * valueNoise(x, y, seed + uint32_t(i) * 101u);
+        total += amp;
+        x *= 2;
+        y *= 2;
+        amp *= 0.5;
+    }
+    return sum / total;
+}
+
+QRgb mix(QRgb a, QRgb b, double t) {
+    t = std::clamp(t, 0.0, 1.0);
+    auto ch = [t](int p, int q) { return int(std::lround(p + (q - p) * t)); };
+    return qRgb(ch(qRed(a), qRed(b)), ch(qGreen(a), qGreen(b)), ch(qBlue(a), qBlue(b)));
+}
+
+// --- board tiles -----------------------------------------------------------------------------------------
+
+// One raised tile, 24 x 22: white highlight top and left, grey shadow bottom and right, silver face.
+void drawTile(QImage& img, int left, int top) {
+    for (int row = 0; row < 22; ++row) {
+        for (int col = 0; col < 24; ++col) {
+            QRgb c = Silver;
+            if (row == 0) {
+                c = White;
+            } else if (row == 1) {
+                c = col < 23 ? White : Grey;
+            } else if (row <= 19) {
+                c = col < 2 ? White : (col < 22 ? Silver : Grey);
+            } else if (row == 20) {
+                c = col < 2 ? White : Grey;
+            } else {
+                c = col < 1 ? White : Grey;
+            }
+            img.setPixel(left + col, top + row, c);
+        }
+    }
+}
+
+QImage board() {
+    QImage img(249, 229, QImage::Format_RGB32);
+    img.fill(Silver);
+    for (int col = 0; col < 10; ++col)
+        for (int row = 0; row < 10; ++row)
+            drawTile(img, 25 * col, 23 * row);
+    return img;
+}
+
+QImage tile() {
+    QImage img(24, 22, QImage::Format_RGB32);
+    drawTile(img, 0, 0);
+    return img;
+}
+
+// A side view of a mouse on the tile's face: head upper left, body slanting down to the right.
+QImage mouse() {
+    QImage img = tile();
+    const QRgb o1 = qRgb(82, 82, 66), o2 = qRgb(115, 115, 90), o3 = qRgb(140, 140, 115);
+    const QRgb o4 = qRgb(173, 173, 140), o5 = qRgb(206, 206, 173);
+    const QRgb brick = qRgb(148, 57, 24), lightBrick = qRgb(189, 115, 74);
+    // The shape as a character map over the face (columns 2..21, rows 2..19).
+    static const char* const art[] = {
+        "                    ", //  2
+        "     RR             ", //  3
+        "    RrrR            ", //  4
+        "    RrrRaa          ", //  5
+        "   aaRRedddaa       ", //  6
+        "  adedddcccddaa     ", //  7
+        " adbKdcccccccdda    ", //  8
+        "Radddcccccccccdda   ", //  9
+        " aaccccccccccccbda  ", // 10
+        "   aabcccccccccbbda ", // 11
+        "     abbbcccccbbbba ", // 12
+        "      aabbbbbbbbbaa ", // 13
+        "       aaabbbbbaa  R", // 14
+        "        R aaaaa R  R", // 15
+        "       RR  R  RR  R ", // 16
+        "            RRRRR   ", // 17
+        "                    ", // 18
+        "                    ", // 19
+    };
+    for (int r = 0; r < 18; ++r) {
+        for (int c = 0; c < 20; ++c) {
+            QRgb px = 0;
+            switch (art[r][c]) {
+            case 'a':
+                px = o1;
+                break;
+            case 'b':
+                px = o2;
+                break;
+            case 'c':
+                px = o3;
+                break;
+            case 'd':
+                px = o4;
+                break;
+            case 'e':
+                px = o5;
+                break;
+            case 'R':
+                px = brick;
+                break;
+            case 'r':
+                px = lightBrick;
+                break;
+            case 'K':
+                px = Black;
+                break;
+            default:
+                continue;
+            }
+            img.setPixel(2 + c, 2 + r, px);
+        }
+    }
+    return img;
+}
+
+QImage target() {
+    QImage img = tile();
+    for (int row = 2; row <= 19; ++row)
+        for (int col = 2; col <= 21; ++col)
+            img.setPixel(col, row, qRgb(255, 0, 0));
+    return img;
+}
+
+// --- landscape pictures ------------------------------------------------------------------------------------
+
+QImage landscape() {
+    QImage img(600, 120, QImage::Format_RGB32);
+    const QRgb skyTop = qRgb(40, 110, 235), skyLow = qRgb(140, 195, 255);
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 600; ++x)
+            img.setPixel(x, y, mix(skyTop, skyLow, y / 60.0));
+    // Cumulus clouds in the top third: soft white where a thresholded noise is high.
+    for (int y = 0; y < 50; ++y) {
+        for (int x = 0; x < 600; ++x) {
+            const double n = fractal(x / 38.0, y / 16.0, 7, 5) - 0.08 * std::abs(y - 18) / 18.0;
+            if (n > 0.52) {
+                const double t = std::min(1.0, (n - 0.52) * 9);
+                const QRgb cloud = mix(qRgb(215, 225, 240), White, fractal(x / 9.0, y / 6.0, 9, 2) * 1.4);
+                img.setPixel(x, y, mix(img.pixel(x, y), cloud, t));
+            }
+        }
+    }
+    // Three ranges of rolling hills, the nearer ones lower and darker.
+    struct Range {
+        double base, amp1, len1, amp2, len2, phase;
+        QRgb crest, hollow;
+    };
+    const Range ranges[] = {
+        {52, 9, 130, 4, 47, 0.3, qRgb(150, 205, 90), qRgb(85, 150, 55)},
+        {70, 11, 170, 5, 61, 1.7, qRgb(120, 190, 70), qRgb(60, 130, 40)},
+        {88, 10, 210, 4, 53, 4.1, qRgb(105, 180, 60), qRgb(45, 115, 35)},
+    };
+    for (const Range& r : ranges) {
+        for (int x = 0; x < 600; ++x) {
+            const double wave = std::sin(x / r.len1 + r.phase);
+            const double top = r.base - r.amp1 * wave - r.amp2 * std::sin(x / r.len2 + 2 * r.phase);
+            for (int y = std::max(0, int(top)); y < 120; ++y) {
+                const double depth = (y - top) / 22.0;
+                const double shade = 0.25 + 0.45 * (1 - wave) / 2 + 0.5 * depth;
+                const double grain = (fractal(x / 5.0, y / 3.0, 21, 3) - 0.5) * 0.35;
+                img.setPixel(x, y, mix(r.crest, r.hollow, shade + grain));
+            }
+        }
+    }
+    // Small yellow flowers in the lower left and lower right.
+    for (int i = 0; i < 160; ++i) {
+        const uint32_t h = hash(uint32_t(i), 3, 99);
+        const bool left = i % 2 == 0;
+        const int x = left ? int(h % 170) : 430 + int((h >> 8) % 170);
+        const int y = 92 + int((h >> 16) % 27);
+        const QRgb c = (h >> 24) % 3 == 0 ? qRgb(255, 255, 170) : qRgb(250, 220, 30);
+        img.setPixel(x, y, c);
+        if ((h >> 20) % 2)
+            img.setPixel(std::min(x + 1, 599), y, c);
+    }
+    return img;
+}
+
+QImage field() {
+    QImage img(600, 150, QImage::Format_RGB32);
+    const QRgb soil = qRgb(150, 80, 50), soilDark = qRgb(110, 55, 35);
+    const QRgb leaf = qRgb(70, 160, 45), leafDark = qRgb(35, 105, 30), leafLight = qRgb(140, 210, 80);
+    const QRgb grass = qRgb(110, 185, 65), grassDark = qRgb(70, 145, 45);
+    for (int y = 0; y < 150; ++y) {
+        for (int x = 0; x < 600; ++x) {
+            // Rows run in from the left and bend upwards to the upper right: follow curves v = y + bend(x).
+            const double bend = 0.00028 * x * x;
+            const double v = y + bend;
+            const double slope = 400 - x * 0.6 - y * 0.9; // the grass slope in the upper right
+            QRgb c;
+            if (slope < 0 || v < 6) {
+                c = mix(grass, grassDark, fractal(x / 6.0, y / 4.0, 31, 3));
+            } else {
+                const double rowPitch = 14 + v * 0.06;
+                const double phase = std::fmod(v, rowPitch) / rowPitch; // 0..1 across one row
+                const double n = fractal(x / 3.0, v / 2.5, 41, 3);
+                if (phase < 0.62 + (n - 0.5) * 0.3) {
+                    const double lit = 1 - phase / 0.62;
+                    c = mix(mix(leafDark, leaf, n * 1.3), leafLight, lit * n * 0.9);
+                } else {
+                    c = mix(soil, soilDark, fractal(x / 4.0, y / 2.0, 51, 2) + (phase - 0.8));
+                }
+            }
+            img.setPixel(x, y, c);
+        }
+    }
+    // A weathered grey fence climbing to the top-right corner.
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    auto fenceY = [](double x) { return 118 - (x - 470) * 0.95; };
+    for (int rail = 0; rail < 2; ++rail) {
+        p.setPen(QPen(QColor(rail ? 150 : 170, rail ? 150 : 168, rail ? 145 : 160), 3));
+        p.drawLine(QPointF(470, fenceY(470) - 14 - rail * 12), QPointF(600, fenceY(600) - 14 - rail * 12));
+    }
+    for (int x = 476; x < 600; x += 22) {
+        const double base = fenceY(x);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(125, 125, 118));
+        p.drawRect(QRectF(x, base - 38, 5, 40));
+        p.setBrush(QColor(185, 183, 175));
+        p.drawRect(QRectF(x, base - 38, 2, 40));
+    }
+    return img;
+}
+
+QImage marble() {
+    QImage img(640, 480, QImage::Format_RGB32);
+    const QRgb light = qRgb(232, 226, 214), dark = qRgb(178, 170, 158);
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            const double turb = fractal(x / 60.0, y / 60.0, 61, 5);
+            const double vein = std::abs(std::sin((x * 0.6 + y * 0.8) / 38.0 + turb * 7.0));
+            double t = 0.15 + 0.35 * std::pow(1 - vein, 6) + (fractal(x / 8.0, y / 8.0, 71, 2) - 0.5) * 0.18;
+            if ((hash(uint32_t(x), uint32_t(y), 81) & 0x3ff) == 0)
+                t += 0.5; // a few small specks
+            img.setPixel(x, y, mix(light, dark, t));
+        }
+    }
+    return img;
+}
+
+// --- glyphs ------------------------------------------------------------------------------------------------
+
+// The disabled twin the way the old desktop drew it: every dark pixel of the symbol becomes a grey pixel with
+// a white one below right of it, on the transparent colour.
+QImage disabledTwin(const QImage& symbol, QRgb transparent) {
+    QImage out(16, 16, QImage::Format_RGB32);
+    out.fill(transparent);
+    auto isInk = [&](int x, int y) {
+        const QRgb c = symbol.pixel(x, y);
+        return c != transparent && qGray(c) < 160;
+    };
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            if (isInk(x, y) && x < 15 && y < 15)
+                out.setPixel(x + 1, y + 1, White);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            if (isInk(x, y))
+                out.setPixel(x, y, Grey);
+    out.setPixel(0, 15, transparent);
+    return out;
+}
+
+QImage strip(QRgb transparent, const std::function<void(QPainter&)>& draw) {
+    QImage symbol(16, 16, QImage::Format_RGB32);
+    symbol.fill(transparent);
+    {
+        QPainter p(&symbol);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        draw(p);
+    }
+    symbol.setPixel(0, 15, transparent); // the bottom-left pixel names the transparent colour
+    QImage out(32, 16, QImage::Format_RGB32);
+    QPainter p(&out);
+    p.drawImage(0, 0, symbol);
+    p.drawImage(16, 0, disabledTwin(symbol, transparent));
+    return out;
+}
+
+void pen(QPainter& p, QColor c) {
+    p.setPen(QPen(c, 1));
+    p.setBrush(Qt::NoBrush);
+}
+
+void fill(QPainter& p, QColor line, QColor area) {
+    p.setPen(QPen(line, 1));
+    p.setBrush(area);
+}
+
+QImage lamp() {
+    return strip(Olive, [](QPainter& p) {
+        fill(p, Qt::black, QColor(192, 192, 192));
+        p.drawEllipse(1, 1, 13, 13);
+        pen(p, Qt::white);
+        p.drawArc(2, 2, 11, 11, 45 * 16, 180 * 16);
+        fill(p, QColor(0, 100, 0), QColor(0, 200, 0));
+        p.drawEllipse(4, 4, 7, 7);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(128, 255, 128));
+        p.drawRect(6, 5, 2, 2);
+        p.setPen(Qt::white);
+        p.drawPoint(6, 5);
+    });
+}
+
+QImage bulb() {
+    return strip(Olive, [](QPainter& p) {
+        pen(p, QColor(255, 255, 0));
+        p.drawLine(7, 0, 7, 1);
+        p.drawLine(1, 6, 2, 6);
+        p.drawLine(12, 6, 13, 6);
+        p.drawLine(2, 1, 3, 2);
+        p.drawLine(12, 1, 11, 2);
+        fill(p, QColor(128, 128, 0).darker(150), QColor(255, 255, 0));
+        p.drawEllipse(4, 3, 6, 7);
+        p.setPen(Qt::white);
+        p.drawPoint(6, 5);
+        p.drawPoint(5, 6);
+        fill(p, Qt::black, Qt::black);
+        p.drawRect(5, 11, 4, 3);
+        p.setPen(QColor(128, 128, 128));
+        p.drawLine(5, 12, 9, 12);
+    });
+}
+
+QImage book() {
+    return strip(Olive, [](QPainter& p) {
+        fill(p, Qt::black, Qt::white);
+        p.drawPolygon(QPolygon({QPoint(1, 9), QPoint(8, 4), QPoint(14, 7), QPoint(7, 13)}));
+        pen(p, Qt::black);
+        p.drawLine(3, 9, 8, 6);
+        p.drawLine(5, 10, 10, 7);
+        p.drawLine(7, 11, 11, 9);
+        pen(p, QColor(0, 0, 255));
+        p.drawLine(2, 11, 7, 14);
+        p.drawLine(7, 14, 14, 9);
+    });
+}
+
+QImage helpBook() {
+    return strip(Olive, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 0));
+        p.drawEllipse(3, 0, 9, 9);
+        pen(p, QColor(255, 0, 0));
+        p.drawLine(5, 2, 6, 1);
+        p.drawLine(6, 1, 9, 1);
+        p.drawLine(9, 1, 10, 2);
+        p.drawLine(10, 3, 8, 5);
+        p.drawLine(7, 5, 7, 6);
+        p.drawLine(8, 2, 10, 2);
+        p.drawPoint(7, 8);
+        fill(p, Qt::black, Qt::white);
+        p.drawPolygon(QPolygon(
+            {QPoint(1, 11), QPoint(7, 10), QPoint(13, 11), QPoint(13, 14), QPoint(7, 13), QPoint(1, 14)}));
+        pen(p, Qt::black);
+        p.drawLine(7, 10, 7, 13);
+    });
+}
+
+QImage document() {
+    return strip(Purple, [](QPainter& p) {
+        fill(p, Qt::black, QColor(255, 255, 0));
+        p.drawRect(1, 5, 13, 9);
+        fill(p, QColor(128, 128, 0), QColor(255, 255, 128));
+        p.drawPolygon(QPolygon({QPoint(1, 14), QPoint(4, 8), QPoint(15, 8), QPoint(13, 14)}));
+        fill(p, Qt::black, Qt::white);
+        p.drawPolygon(QPolygon({QPoint(5, 0), QPoint(10, 0), QPoint(12, 2), QPoint(12, 11), QPoint(5, 11)}));
+        pen(p, Qt::black);
+        p.drawLine(10, 0, 10, 2);
+        p.drawLine(10, 2, 12, 2);
+        pen(p, QColor(0, 0, 128));
+        for (int y = 4; y <= 9; y += 2)
+            p.drawLine(6, y, 10, y);
+    });
+}
+
+QImage door() {
+    return strip(Olive, [](QPainter& p) {
+        fill(p, Qt::black, QColor(128, 0, 0));
+        p.drawRect(3, 0, 9, 14);
+        fill(p, Qt::black, QColor(128, 255, 255));
+        p.drawRect(5, 2, 5, 4);
+        p.setPen(QColor(255, 255, 0));
+        p.drawPoint(10, 8);
+        p.drawPoint(10, 9);
+        pen(p, QColor(64, 0, 0));
+        p.drawLine(5, 9, 5, 12);
+        p.drawLine(9, 11, 9, 12);
+    });
+}
+
+QImage disc() {
+    return strip(Olive, [](QPainter& p) {
+        fill(p, Qt::black, QColor(192, 192, 192));
+        p.drawEllipse(0, 0, 14, 14);
+        const QColor rainbow[] = {QColor(0, 255, 255), QColor(255, 0, 255), QColor(255, 255, 0),
+                                  QColor(0, 255, 0)};
+        for (int i = 0; i < 4; ++i) {
+            p.setPen(QPen(rainbow[i], 1));
+            p.drawArc(2 + i, 2 + i, 10 - 2 * i, 10 - 2 * i, (30 + i * 10) * 16, 60 * 16);
+            p.drawArc(2 + i, 2 + i, 10 - 2 * i, 10 - 2 * i, (210 + i * 10) * 16, 60 * 16);
+        }
+        fill(p, Qt::black, QColor(64, 64, 64));
+        p.drawEllipse(5, 5, 4, 4);
+    });
+}
+
+// --- application icon
+// ----------------------------------------------------------------------------------------
+
+QImage cogIcon() {
+    QImage img(32, 32, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QPolygonF cog;
+    const double cx = 15.5, cy = 15.5;
+    for (int i = 0; i < 64; ++i) {
+        const double a = i * 2 * M_PI / 64;
+        const bool tooth = (i / 4) % 2 == 0;
+        const double r = tooth ? 15.0 : 11.5;
+        cog << QPointF(cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(160, 160, 160));
+    p.drawPolygon(cog);
+    p.setPen(QPen(Qt::white, 1));
+    p.drawArc(QRectF(6, 6, 19, 19), 60 * 16, 120 * 16);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(128, 128, 128));
+    p.drawEllipse(QPointF(cx, cy), 7, 7);
+    p.setBrush(QColor(192, 192, 192));
+    p.drawEllipse(QPointF(cx, cy), 5, 5);
+    p.setPen(QPen(Qt::white, 1));
+    p.drawArc(QRectF(cx - 5, cy - 5, 10, 10), 70 * 16, 110 * 16);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(64, 64, 64));
+    p.drawEllipse(QPointF(cx, cy), 2, 2);
+    return img;
+}
+
+bool save(const QImage& img, const QDir& dir, const char* name) {
+    if (img.save(dir.filePath(QString::fromLatin1(name)), "PNG"))
+        return true;
+    std::fprintf(stderr, "artgen: cannot write %s\n", name);
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: artgen OUTDIR\n");
+        return 2;
+    }
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(dir.path()))
+        return 1;
+    bool ok = true;
+    ok &= save(board(), dir, "board.png");
+    ok &= save(mouse(), dir, "maus.png");
+    ok &= save(target(), dir, "ziel.png");
+    ok &= save(landscape(), dir, "landschaft.png");
+    ok &= save(field(), dir, "feld.png");
+    ok &= save(marble(), dir, "marmor.png");
+    ok &= save(lamp(), dir, "lampe.png");
+    ok &= save(bulb(), dir, "gluehbirne.png");
+    ok &= save(book(), dir, "buch.png");
+    ok &= save(helpBook(), dir, "hilfe.png");
+    ok &= save(document(), dir, "dokument.png");
+    ok &= save(door(), dir, "tuer.png");
+    ok &= save(disc(), dir, "cd.png");
+    ok &= save(cogIcon(), dir, "mainicon.png");
+    return ok ? 0 : 1;
+}
