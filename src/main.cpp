@@ -68,15 +68,121 @@ void TForm1::BitBtn8Click() {
     close();
 }
 
-// Not yet played: the board, the limit buttons, the found mice, the help pages and the information dialog.
-void TForm1::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
-void TForm1::Maus1Click() {}
-void TForm1::Maus2Click() {}
-void TForm1::Maus3Click() {}
-void TForm1::Maus4Click() {}
-void TForm1::BitBtn2Click() {}
-void TForm1::BitBtn3Click() {}
-void TForm1::BitBtn4Click() {}
+void TForm1::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+    if (!SpielLaeuft) {
+        SpieleSound(QStringLiteral("error"), 0);
+        ShowInformation(this, KeinSpielText);
+        return;
+    }
+    // The answer to this press comes in full before the player's next input is looked at: nested, a press
+    // during the celebration would win again with a higher count, and a New Game during the loss sequence
+    // would be switched off by its last steps.
+    const InputHold hold(this);
+    const Feld feld = FeldAusPunkt(X, Y);
+    const int32_t gefundenVorher = Gefunden;
+    const auto bilder = mausBilder();
+    for (size_t i = 0; i < 4; ++i) {
+        if (bilder[i]->isHidden() && feld == MausFeld[i]) {
+            SpieleSound(QStringLiteral("maus"), 0);
+            setzeStatus(GefundenText(int(i) + 1));
+            bilder[i]->setVisible(true);
+            ++Gefunden;
+            ZielImage->setVisible(false);
+            Warten(2000);
+        }
+    }
+    if (Gefunden == gefundenVorher && Versuche <= MaxVersuche) {
+        SpieleSound(QStringLiteral("laser"), 0);
+        const BildOrt ort = BildPosition(feld);
+        ZielImage->move(ZielImage->x(), ort.Top);
+        ZielImage->move(ort.Left, ort.Top);
+        ZielImage->setVisible(true);
+    }
+    ++Versuche;
+    if (Versuche == MaxVersuche + 1 && Gefunden != 4)
+        Verloren();
+    else if (Gefunden == 4)
+        Gewonnen();
+    else if (Versuche <= MaxVersuche)
+        setzeStatus(EntfernungsBericht(Versuche, feld, MausFeld, versteckte()));
+}
+
+void TForm1::Verloren() {
+    Warten(1500);
+    SpieleSound(QStringLiteral("boo"), 0);
+    ShowInformation(this, VerlorenText(MaxVersuche));
+    setzeStatus(VersteckText);
+    for (int blinken = 0; blinken < 3; ++blinken) {
+        zeigeMaeuse(true);
+        SpieleSound(QStringLiteral("Maus"), 1000);
+        zeigeMaeuse(false);
+        Warten(300);
+    }
+    SpieleSound(QStringLiteral("Maus"), 0);
+    zeigeMaeuse(true);
+    setzeStatus(NeuesGlueckText);
+    gibLimitsFrei();
+    SpielLaeuft = false;
+}
+
+void TForm1::Gewonnen() {
+    setzeStatus(GewonnenText(Versuche));
+    SpieleSound(QStringLiteral("hiscore"), 5000);
+    gibLimitsFrei();
+    SpielLaeuft = false;
+}
+
+void TForm1::zeigeMaeuse(bool sichtbar) {
+    for (TImage* bild : mausBilder())
+        bild->setVisible(sichtbar);
+}
+
+void TForm1::gibLimitsFrei() {
+    BitBtn2->setEnabled(true);
+    BitBtn3->setEnabled(true);
+    BitBtn4->setEnabled(true);
+}
+
+std::array<bool, 4> TForm1::versteckte() const {
+    const auto bilder = mausBilder();
+    return {bilder[0]->isHidden(), bilder[1]->isHidden(), bilder[2]->isHidden(), bilder[3]->isHidden()};
+}
+
+void TForm1::BitBtn2Click() {
+    setzeLimit(10, StandartModusText);
+}
+void TForm1::BitBtn3Click() {
+    setzeLimit(12, ExpandModusText);
+}
+void TForm1::BitBtn4Click() {
+    setzeLimit(15, EasyModusText);
+}
+
+void TForm1::setzeLimit(int32_t limit, const QString& text) {
+    SpieleSound(QStringLiteral("next"), 300);
+    MaxVersuche = limit;
+    setzeStatus(text + QString::number(MaxVersuche));
+}
+
+void TForm1::Maus1Click() {
+    erinnereAnFund(1);
+}
+void TForm1::Maus2Click() {
+    erinnereAnFund(2);
+}
+void TForm1::Maus3Click() {
+    erinnereAnFund(3);
+}
+void TForm1::Maus4Click() {
+    erinnereAnFund(4);
+}
+
+void TForm1::erinnereAnFund(int nummer) {
+    SpieleSound(QStringLiteral("error"), 0);
+    setzeStatus(BereitsGefundenText(nummer));
+}
+
+// Not yet served: the help pages and the information dialog.
 void TForm1::BitBtn5Click() {}
 void TForm1::BitBtn6Click() {}
 void TForm1::BitBtn7Click() {}

@@ -38,6 +38,13 @@ public slots:
     void BitBtn9Click();
 
 private:
+    void Verloren();
+    void Gewonnen();
+    void setzeLimit(int32_t limit, const QString& text);
+    void erinnereAnFund(int nummer);
+    void zeigeMaeuse(bool sichtbar);
+    void gibLimitsFrei();
+    std::array<bool, 4> versteckte() const; // true for each mouse whose picture is hidden
     std::array<TImage*, 4> mausBilder() const { return {Maus1Image, Maus2Image, Maus3Image, Maus4Image}; }
     void setzeStatus(const QString& text) { StatusBar1->setPanelText(text); }
 };

@@ -2,6 +2,8 @@
 #include "Spielregeln.h"
 
 #include <QTest>
+
+Q_DECLARE_METATYPE(Feld)
 #include <cmath>
 
 class SpielregelnTest : public QObject {
@@ -13,6 +15,12 @@ private slots:
     void feldAusPunktNamedPoints_data();
     void feldAusPunktNamedPoints();
     void feldAusPunktBandsAcrossTheWholeBoard();
+    void distanceTextsOfNamedDistances_data();
+    void distanceTextsOfNamedDistances();
+    void distanceTextIsTheDistanceRoundedToOneDecimalForEveryReachableSquare();
+    void reportComposition_data();
+    void reportComposition();
+    void gameTextsAsTheyStand();
 };
 
 void SpielregelnTest::bildPositionOfNamedCells_data() {
@@ -86,6 +94,82 @@ void SpielregelnTest::feldAusPunktBandsAcrossTheWholeBoard() {
     for (int x = 0; x <= 248; ++x)
         for (int y = 0; y <= 229; ++y)
             QCOMPARE(FeldAusPunkt(x, y), (Feld{columnOf(x), rowOf(y)}));
+}
+
+void SpielregelnTest::distanceTextsOfNamedDistances_data() {
+    QTest::addColumn<int>("s");
+    QTest::addColumn<QString>("text");
+    const std::pair<int, const char*> rows[] = {{0, "0.0"},  {8, "2.8"},    {9, "3.0"},    {13, "3.6"},
+                                                {20, "4.5"}, {73, "8.5"},   {80, "8.9"},   {97, "9.8"},
+                                                {98, "9.9"}, {113, "10.6"}, {145, "12.0"}, {162, "12.7"}};
+    for (const auto& [s, text] : rows)
+        QTest::newRow(text) << s << QString::fromLatin1(text);
+}
+
+void SpielregelnTest::distanceTextsOfNamedDistances() {
+    QFETCH(int, s);
+    QFETCH(QString, text);
+    QCOMPARE(EntfernungsText(s), text);
+}
+
+void SpielregelnTest::distanceTextIsTheDistanceRoundedToOneDecimalForEveryReachableSquare() {
+    for (int dx = 0; dx <= 9; ++dx) {
+        for (int dy = 0; dy <= 9; ++dy) {
+            const int s = dx * dx + dy * dy;
+            const double d = std::sqrt(double(s));
+            // The tenths digit never rounds up to 10, so whole part and tenths agree with rounding d itself.
+            const long tenths = std::lround(d * 10);
+            const QString expected = QString::number(tenths / 10) + '.' + QString::number(tenths % 10);
+            QCOMPARE(EntfernungsText(s), expected);
+            QCOMPARE(EntfernungsText(s), QString::number(d, 'f', 1));
+        }
+    }
+}
+
+void SpielregelnTest::reportComposition_data() {
+    QTest::addColumn<int>("versuch");
+    QTest::addColumn<Feld>("pressed");
+    QTest::addColumn<QList<bool>>("hidden");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QList<Feld>>("mice");
+    const QList<Feld> mice{Feld{6, 9}, Feld{4, 2}, Feld{1, 1}, Feld{10, 10}};
+    QTest::newRow("the worked example: mouse 2 found")
+        << 3 << Feld{4, 7} << QList<bool>{true, false, true, true}
+        << "Versuch Nr.3 - selektiertes Feld = 4,7 - Enfernung zu  Maus1=2.8   Maus3=5.0   Maus4=6.7"
+        << QList<Feld>{Feld{6, 9}, Feld{5, 5}, Feld{4, 2}, Feld{1, 1}};
+    QTest::newRow("all hidden") << 1 << Feld{1, 1} << QList<bool>{true, true, true, true}
+                                << "Versuch Nr.1 - selektiertes Feld = 1,1 - Enfernung zu  Maus1=9.4   "
+                                   "Maus2=3.2   Maus3=0.0   Maus4=12.7"
+                                << mice;
+    QTest::newRow("mouse 4 found ends with two spaces")
+        << 12 << Feld{10, 1} << QList<bool>{true, true, false, false}
+        << "Versuch Nr.12 - selektiertes Feld = 10,1 - Enfernung zu  Maus1=8.9   Maus2=6.1  " << mice;
+    QTest::newRow("only mouse 4 hidden")
+        << 7 << Feld{10, 7} << QList<bool>{false, false, false, true}
+        << "Versuch Nr.7 - selektiertes Feld = 10,7 - Enfernung zu  Maus4=3.0" << mice;
+}
+
+void SpielregelnTest::reportComposition() {
+    QFETCH(int, versuch);
+    QFETCH(Feld, pressed);
+    QFETCH(QList<bool>, hidden);
+    QFETCH(QString, report);
+    QFETCH(QList<Feld>, mice);
+    QCOMPARE(EntfernungsBericht(versuch, pressed, {mice[0], mice[1], mice[2], mice[3]},
+                                {hidden[0], hidden[1], hidden[2], hidden[3]}),
+             report);
+}
+
+void SpielregelnTest::gameTextsAsTheyStand() {
+    QCOMPARE(GefundenText(3), QStringLiteral("Du hast Maus Nr.3 gefunden !"));
+    QCOMPARE(BereitsGefundenText(4), QStringLiteral("Du hast Maus Nr.4 bereits gefunden !"));
+    QCOMPARE(VerlorenText(10), QStringLiteral("Über 10 Versuche - was soll das !\r"));
+    QCOMPARE(
+        GewonnenText(7),
+        QStringLiteral(
+            "Gratulation - Sie haben alle Mäuse nach 7 Versuchen gefunden - neues Spiel, neues Glück ?"));
+    QCOMPARE(KeinSpielText,
+             QStringLiteral("Drücken Sie bitte die Taste \"Neues Spiel\" um das Spiel zu starten !"));
 }
 
 QTEST_APPLESS_MAIN(SpielregelnTest)

@@ -211,3 +211,66 @@ def run(test):
             raise
     print(f"wall time: {time.monotonic() - start:.1f} s")
     print("1 passed, 0 failed")
+
+
+class Accessible:
+    """The game's windows as AT-SPI shows them."""
+
+    def __init__(self, pid):
+        import pyatspi
+
+        self.pyatspi = pyatspi
+        self.pid = pid
+        self.app = wait_for(self._find_app, 20)
+        if not self.app:
+            fail("the game does not show up on the accessibility bus")
+
+    def _find_app(self):
+        for app in self.pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == self.pid:
+                return app
+        return None
+
+    def windows(self):
+        return [self.app.getChildAtIndex(i) for i in range(self.app.childCount)]
+
+    @staticmethod
+    def descendants(node):
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is not None:
+                yield child
+                yield from Accessible.descendants(child)
+
+    def status(self):
+        for node in self.descendants(self.app):
+            if node.name == "Statuszeile":
+                for label in self.descendants(node):
+                    if label.getRoleName() == "label":
+                        return label.name
+        return None
+
+    def wait_status(self, predicate, timeout=15.0):
+        found = wait_for(lambda: (lambda s: s if s is not None and predicate(s) else None)(self.status()), timeout)
+        if found is None:
+            fail(f"status line never matched; it reads {self.status()!r}")
+        return found
+
+    def dialog(self, title):
+        for window in self.windows():
+            if window.name == title and window.getRoleName() in ("dialog", "alert", "frame", "window"):
+                return window
+        return None
+
+    def texts(self, node):
+        return [n.name for n in self.descendants(node) if n.getRoleName() == "label"]
+
+    def press(self, node, name):
+        for n in self.descendants(node):
+            if n.getRoleName() == "push button" and n.name == name:
+                action = n.queryAction()
+                for i in range(action.nActions):
+                    if action.getName(i) == "Press":
+                        action.doAction(i)
+                        return
+        fail(f"no button {name!r} to press")

@@ -70,6 +70,16 @@ void GameFixture::click(QWidget* control) {
     clickAt(control->geometry().center());
 }
 
+void GameFixture::newGameWithMiceAt(const std::array<Feld, 4>& cells) {
+    click(form->BitBtn1);
+    MausFeld = cells;
+    const std::array<TImage*, 4> pictures{form->Maus1Image, form->Maus2Image, form->Maus3Image,
+                                          form->Maus4Image};
+    for (size_t i = 0; i < 4; ++i)
+        pictures[i]->move(BildPosition(cells[i]).Left, BildPosition(cells[i]).Top);
+    sound.played.clear();
+}
+
 QString GameFixture::status() const {
     return form->StatusBar1->panelText();
 }

@@ -45,6 +45,8 @@ struct GameFixture {
     // A click in the middle of a cell's band of board pixels.
     void pressCell(Feld cell);
     void click(QWidget* control);
+    // "&Neues Spiel", then the mice moved to the given cells, as if the hiding had drawn them.
+    void newGameWithMiceAt(const std::array<Feld, 4>& cells);
     // Lets input held back during a handler run, and whatever handlers it starts.
     void settle() { clock.advance(0); }
     QString status() const;
