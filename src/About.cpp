@@ -10,6 +10,35 @@ namespace {
 constexpr int MaxSoundFileName = 255;
 } // namespace
 
+TAboutBox* AboutBox = nullptr;
+
+TAboutBox::TAboutBox(QWidget* parent) : TDialogForm(parent) {
+    setupUi(this);
+    // A dialog border: a close button in the title bar, no minimise or maximise, a fixed size.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(441, 311);
+    setDefaultButton(OKButton);
+    OKButton->setFocus();
+}
+
+void TAboutBox::OKButtonClick() {
+    SpieleSound(QStringLiteral("hotclik"), 0);
+    Close();
+}
+
+void TAboutBox::ImageClick() {
+    SpieleSound(QStringLiteral("camera1"), 780);
+    setWindowTitle(ProductName->text() + QStringLiteral(" - letzte Änderung am 13.11.1998."));
+}
+
+void AboutInit() {
+    AboutBox->ProductName->setText(QStringLiteral("Pirkolo"));
+    AboutBox->Copyright->setText(QStringLiteral("Ein Spiel der Mäusewerkstatt"));
+    AboutBox->Comments->setText(QStringLiteral("Kellerweg 1 - 99999 Käsedorf"));
+    for (QLabel* label : {AboutBox->ProductName, AboutBox->Copyright, AboutBox->Comments})
+        label->adjustSize(); // the labels are sized to their text
+}
+
 void Warten(int32_t ms) {
     Clock& c = gameClock();
     const uint32_t start = c.ticks();

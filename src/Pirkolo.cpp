@@ -1,18 +1,25 @@
 // Program start: the application object, the main window, the message loop.
+#include "About.h"
 #include "main.h"
 #include "system/Clock.h"
+#include "system/HelpRequest.h"
 #include "system/SdlSound.h"
 #include "toolkit/Application.h"
 
 int main(int argc, char** argv) {
-    TApplication Application(argc, argv);
+    QApplication qt(argc, argv);
     SystemClock systemClock;
     installClock(systemClock);
     SdlSound cues;
     installSound(cues);
+    HelpViewerProcess help;
+    installHelpViewer(help);
 
-    Application.Title = QStringLiteral("Pirkolo - Version 1.0");
-    Application.HelpFile = QStringLiteral("game.hlp");
-    Application.CreateForm(Form1);
-    return Application.Run();
+    TApplication application(qt);
+    Application->Title = QStringLiteral("Pirkolo - Version 1.0");
+    Application->HelpFile = QStringLiteral("game.hlp");
+    Application->CreateForm(Form1);
+    Application->CreateForm(AboutBox);
+    AboutInit();
+    return Application->Run();
 }

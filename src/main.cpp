@@ -182,8 +182,27 @@ void TForm1::erinnereAnFund(int nummer) {
     setzeStatus(BereitsGefundenText(nummer));
 }
 
-// Not yet served: the help pages and the information dialog.
-void TForm1::BitBtn5Click() {}
-void TForm1::BitBtn6Click() {}
-void TForm1::BitBtn7Click() {}
-void TForm1::BitBtn9Click() {}
+void TForm1::BitBtn6Click() {
+    SpieleSound(QStringLiteral("hotclik"), 300);
+    Application->HelpFile = QStringLiteral("game.HLP");
+    Application->HelpContext(1);
+}
+
+void TForm1::BitBtn5Click() {
+    SpieleSound(QStringLiteral("hotclik"), 0);
+    Application->HelpFile = QStringLiteral("game.HLP");
+    Application->HelpContext(100);
+}
+
+void TForm1::BitBtn9Click() {
+    SpieleSound(QStringLiteral("camera1"), 780);
+    Application->HelpFile = QStringLiteral("GAME.HLP");
+    Application->HelpContext(2);
+}
+
+void TForm1::BitBtn7Click() {
+    SpieleSound(QStringLiteral("info"), 0);
+    AboutBox->move(AboutBox->x(), y() + 45);
+    AboutBox->move(x() + 55, AboutBox->y());
+    AboutBox->ShowModal();
+}

@@ -498,6 +498,82 @@ QImage cogIcon() {
     return img;
 }
 
+// --- the information dialog
+// ------------------------------------------------------------------------------------
+
+// A grey filing cabinet with three drawers, each with a small dark handle, on a transparent ground.
+QImage filingCabinet() {
+    QImage img(32, 32, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::black);
+    p.setBrush(QColor(192, 192, 192));
+    p.drawRect(6, 1, 19, 29);
+    p.setPen(QColor(128, 128, 128));
+    p.drawLine(25, 2, 25, 30);
+    for (int drawer = 0; drawer < 3; ++drawer) {
+        const int top = 3 + drawer * 9;
+        p.setPen(Qt::white);
+        p.drawLine(8, top, 23, top);
+        p.drawLine(8, top, 8, top + 7);
+        p.setPen(QColor(128, 128, 128));
+        p.drawLine(8, top + 7, 23, top + 7);
+        p.drawLine(23, top, 23, top + 7);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0));
+        p.drawRect(13, top + 3, 6, 2);
+    }
+    return img;
+}
+
+// A grey monitor on a stand; its yellow screen shows a winking smiley.
+QImage monitor() {
+    QImage img(200, 228, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    // the stand
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(QColor(128, 128, 128));
+    p.drawRect(QRectF(80, 178, 40, 22));
+    p.setBrush(QColor(192, 192, 192));
+    p.drawRoundedRect(QRectF(40, 198, 120, 22), 6, 6);
+    // the case
+    p.drawRoundedRect(QRectF(8, 8, 184, 172), 12, 12);
+    p.setPen(QPen(QColor(128, 128, 128), 2));
+    p.drawLine(QPointF(20, 170), QPointF(180, 170));
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(QColor(0, 128, 0));
+    p.drawEllipse(QPointF(170, 170), 3, 3);
+    // the screen
+    p.setBrush(QColor(255, 255, 0));
+    p.drawRoundedRect(QRectF(24, 22, 152, 132), 10, 10);
+    // the smiley: an open eye, a winking one, a wide smile
+    p.setPen(QPen(Qt::black, 4));
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPointF(72, 68), 7, 10);
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(114, 60, 26, 16), 200 * 16, 140 * 16);
+    p.drawArc(QRectF(58, 70, 84, 58), 200 * 16, 140 * 16);
+    p.setPen(QPen(QColor(255, 0, 0), 3));
+    p.drawLine(QPointF(58, 104), QPointF(62, 98));
+    p.drawLine(QPointF(142, 104), QPointF(138, 98));
+    return img;
+}
+
+// The OK button's glyph: a green check mark, with its grey twin.
+QImage checkMark() {
+    return strip(Olive, [](QPainter& p) {
+        pen(p, QColor(0, 128, 0));
+        const QPoint stroke[] = {{2, 8}, {5, 11}, {13, 3}};
+        for (int w = 0; w < 3; ++w) {
+            p.drawLine(stroke[0] + QPoint(0, w), stroke[1] + QPoint(0, w));
+            p.drawLine(stroke[1] + QPoint(0, w), stroke[2] + QPoint(0, w));
+        }
+    });
+}
+
 bool save(const QImage& img, const QDir& dir, const char* name) {
     if (img.save(dir.filePath(QString::fromLatin1(name)), "PNG"))
         return true;
@@ -530,5 +606,8 @@ int main(int argc, char** argv) {
     ok &= save(door(), dir, "tuer.png");
     ok &= save(disc(), dir, "cd.png");
     ok &= save(cogIcon(), dir, "mainicon.png");
+    ok &= save(filingCabinet(), dir, "aktenschrank.png");
+    ok &= save(monitor(), dir, "monitor.png");
+    ok &= save(checkMark(), dir, "ok.png");
     return ok ? 0 : 1;
 }

@@ -10,14 +10,24 @@
 #include <QScreen>
 #include <QStyleFactory>
 
-TApplication::TApplication(int& argc, char** argv) : qt_(std::make_unique<QApplication>(argc, argv)) {
-    ApplyClassicLook(*qt_);
+#include "system/HelpRequest.h"
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(QApplication& qt) {
+    ApplyClassicLook(qt);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/mainicon.png")));
+    Application = this;
 }
 
 TApplication::~TApplication() {
     while (!forms_.empty())
         forms_.pop_back();
+    Application = nullptr;
+}
+
+void TApplication::HelpContext(int context) const {
+    helpViewer().showContext(HelpFile, context);
 }
 
 int TApplication::Run() {

@@ -6,16 +6,21 @@
 #include <memory>
 #include <vector>
 
-// Owns Qt's application, the look of the old desktop (its style, colours and fonts), the program's title and
-// help-file name, and the forms it creates. Run() shows the first form, the main form, and runs the message
-// loop until the main form is closed.
+// The program's application object over Qt's: the look of the old desktop (its style, colours and fonts), the
+// program's title and help-file name, the forms it creates and the message loop. Run() shows the first form,
+// the main form, and runs the loop until the main form is closed. There is one, reachable as Application.
 class TApplication {
 public:
-    TApplication(int& argc, char** argv);
+    explicit TApplication(QApplication& qt);
     ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
 
     QString Title;    // what the desktop's task list is to call the program
     QString HelpFile; // the file the help viewer opens; see HelpContext()
+
+    // Asks the help viewer for the page with this context number of HelpFile; returns at once.
+    void HelpContext(int context) const;
 
     // Creates a form of class F, owned by the application. The first one created is the main form.
     template <class F> void CreateForm(F*& form) {
@@ -30,9 +35,10 @@ public:
     static void ApplyClassicLook(QApplication& app);
 
 private:
-    std::unique_ptr<QApplication> qt_;
-    std::vector<std::unique_ptr<QWidget>> forms_; // destroyed before qt_, last created first
+    std::vector<std::unique_ptr<QWidget>> forms_; // destroyed last created first
 };
+
+extern TApplication* Application;
 
 // Places a top-level window centred on the screen it is on.
 void CentreOnScreen(QWidget* window);

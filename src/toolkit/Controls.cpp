@@ -52,6 +52,26 @@ void TBevel::paintEvent(QPaintEvent*) {
     p.drawLine(0, 1, width() - 1, 1);
 }
 
+TPanel::TPanel(QWidget* parent) : QWidget(parent) {}
+
+void TPanel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, Qt::white);
+    const QColor shadow = palette().color(QPalette::Dark);
+    const QColor light = palette().color(QPalette::Light);
+    auto bevel = [&p](QRect box, QColor topLeft, QColor bottomRight) {
+        p.setPen(topLeft);
+        p.drawLine(box.topLeft(), box.topRight());
+        p.drawLine(box.topLeft(), box.bottomLeft());
+        p.setPen(bottomRight);
+        p.drawLine(box.bottomLeft(), box.bottomRight());
+        p.drawLine(box.topRight(), box.bottomRight());
+    };
+    bevel(r, shadow, light);                        // lowered outer
+    bevel(r.adjusted(1, 1, -1, -1), light, shadow); // raised inner
+}
+
 TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent), panel_(new QLabel(this)) {
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);

@@ -42,6 +42,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// A white panel framed by a one-pixel lowered bevel around a one-pixel raised one.
+class TPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPanel(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // A status bar with a single lowered panel of left-aligned text, reaching across the whole bar.
 class TStatusBar : public QWidget {
     Q_OBJECT

@@ -60,9 +60,12 @@ void TBitBtn::paintEvent(QPaintEvent*) {
     const int shift = isDown() ? 1 : 0;
     const QPixmap& image = isEnabled() ? enabledImage_ : disabledImage_;
     const int glyphTop = (height() - image.height()) / 2;
-    p.drawPixmap(margin_ + shift, glyphTop + shift, image);
+    const int contentWidth =
+        image.width() + spacing_ + fontMetrics().horizontalAdvance(QString(text()).remove(QLatin1Char('&')));
+    const int glyphLeft = margin_ >= 0 ? margin_ : (width() - contentWidth) / 2;
+    p.drawPixmap(glyphLeft + shift, glyphTop + shift, image);
 
-    const int textLeft = margin_ + image.width() + spacing_ + shift;
+    const int textLeft = glyphLeft + image.width() + spacing_ + shift;
     const QRect textRect(textLeft, shift, width() - textLeft, height());
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
     if (isEnabled()) {

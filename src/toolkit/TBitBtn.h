@@ -2,8 +2,8 @@
 // A push button with a glyph left of its caption. The glyph is a strip of two 16 x 16 images: the left one
 // shows while the button is enabled, the right one while it is disabled. The strip's bottom-left pixel names
 // its transparent colour. Glyph and caption are left-aligned: the glyph `margin` pixels from the left edge,
-// the caption `spacing` pixels right of the glyph. "&" in the caption underlines the next character and makes
-// Alt with that character press the button.
+// the caption `spacing` pixels right of the glyph; a negative margin centres the two together. "&" in the
+// caption underlines the next character and makes Alt with that character press the button.
 #include <QAbstractButton>
 #include <QPixmap>
 

@@ -83,6 +83,7 @@ class Desktop:
         return self
 
     def __exit__(self, *exc):
+        self._end_strays()
         for p in reversed(self.procs):
             if p.poll() is None:
                 p.terminate()
@@ -92,6 +93,43 @@ class Desktop:
                     p.kill()
         shutil.rmtree(self.tmp, ignore_errors=True)
         return False
+
+    def _end_strays(self):
+        """Ends what the game left running on this desktop, such as its help viewer."""
+        mine = f"XDG_RUNTIME_DIR={self.env.get('XDG_RUNTIME_DIR')}".encode()
+        for pid in filter(str.isdigit, os.listdir("/proc")):
+            if int(pid) == os.getpid() or any(p.pid == int(pid) for p in self.procs):
+                continue
+            try:
+                with open(f"/proc/{pid}/environ", "rb") as f:
+                    if mine in f.read().split(b"\0"):
+                        os.kill(int(pid), signal.SIGTERM)
+            except OSError:
+                pass
+
+    def pids_of(self, name):
+        out = subprocess.run(["pgrep", "-x", name], capture_output=True).stdout.split()
+        mine = f"XDG_RUNTIME_DIR={self.env.get('XDG_RUNTIME_DIR')}".encode()
+        result = []
+        for pid in out:
+            try:
+                with open(f"/proc/{pid.decode()}/environ", "rb") as f:
+                    if mine in f.read().split(b"\0"):
+                        result.append(int(pid))
+            except OSError:
+                pass
+        return result
+
+    def windows_named(self, pattern):
+        out = self.run(["xdotool", "search", "--onlyvisible", "--name", pattern], check=False).stdout.split()
+        return [w.decode() for w in out]
+
+    def window_name(self, window):
+        return self.run(["xdotool", "getwindowname", window]).stdout.decode().rstrip("\n")
+
+    def window_geometry(self, window):
+        out = self.run(["xdotool", "getwindowgeometry", "--shell", window]).stdout.decode()
+        return {k: int(v) for k, v in (line.split("=") for line in out.split()) if k in ("X", "Y", "WIDTH", "HEIGHT")}
 
     def _spawn(self, args, **kw):
         p = subprocess.Popen(args, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kw)
@@ -148,11 +186,13 @@ class Desktop:
         return self.window
 
     def geometry(self):
-        out = self.run(["xdotool", "getwindowgeometry", "--shell", self.window]).stdout.decode()
-        return {k: int(v) for k, v in (line.split("=") for line in out.split()) if k in ("X", "Y", "WIDTH", "HEIGHT")}
+        return self.window_geometry(self.window)
 
-    def click(self, x, y, button=1):
-        self.run(["xdotool", "mousemove", "--window", self.window, str(x), str(y), "click", str(button)])
+    def click(self, x, y, button=1, window=None):
+        # There is no window manager: raise the window first, as a click-to-raise desktop would.
+        window = window or self.window
+        self.run(["xdotool", "windowraise", window])
+        self.run(["xdotool", "mousemove", "--window", window, str(x), str(y), "click", str(button)])
 
     def key(self, combo):
         self.run(["xdotool", "key", "--window", self.window, combo])

@@ -34,17 +34,21 @@ void resetGameState() {
 }
 
 GameFixture::GameFixture() {
-    static const bool looked = (TApplication::ApplyClassicLook(*qApp), true);
-    (void)looked;
     installClock(clock);
     installSound(sound);
+    installHelpViewer(help);
     dialogs.clock = &clock;
     resetGameState();
-    form = std::make_unique<TForm1>();
-    Form1 = form.get();
+    app = std::make_unique<TApplication>(*qApp);
+    Application->Title = QStringLiteral("Pirkolo - Version 1.0");
+    Application->HelpFile = QStringLiteral("game.hlp");
+    Application->CreateForm(Form1);
+    Application->CreateForm(AboutBox);
+    AboutInit();
+    form = Form1;
     form->move(100, 80);
     form->show();
-    (void)QTest::qWaitForWindowExposed(form.get());
+    (void)QTest::qWaitForWindowExposed(form);
     form->activateWindow();
     settle();
 }

@@ -1,9 +1,12 @@
 #pragma once
 // The main window as a player meets it, on a virtual clock and a recording sound sink, with helpers that
 // press at pixel positions of the window the way the window system delivers a real mouse.
+#include "About.h"
 #include "RecordingSound.h"
 #include "VirtualClock.h"
 #include "main.h"
+#include "system/HelpRequest.h"
+#include "toolkit/Application.h"
 
 #include <QPoint>
 #include <QString>
@@ -29,14 +32,34 @@ private:
     QTimer poll_;
 };
 
+// Records the help pages the game asks for, with the virtual time it asked.
+class RecordingHelp final : public HelpViewer {
+public:
+    explicit RecordingHelp(VirtualClock& clock) : clock_(clock) {}
+    void showContext(const QString& helpFile, int context) override {
+        requests.push_back({helpFile, context, clock_.elapsed()});
+    }
+    struct Request {
+        QString file;
+        int context;
+        int64_t at;
+    };
+    std::vector<Request> requests;
+
+private:
+    VirtualClock& clock_;
+};
+
 struct GameFixture {
     GameFixture();
     ~GameFixture();
 
     VirtualClock clock;
     RecordingSound sound{clock};
+    RecordingHelp help{clock};
     DialogAnswerer dialogs;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TApplication> app; // owns both windows, as at program start
+    TForm1* form = nullptr;
 
     // A left click (or another button) at a point of the window's client area.
     void clickAt(QPoint window, Qt::MouseButton button = Qt::LeftButton);

@@ -1,0 +1,78 @@
+#include "HilfeDatei.h"
+
+#include "system/FileLookup.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+const HilfeSeite* HilfeDatei::page(int context) const {
+    for (const HilfeSeite& p : pages)
+        if (p.context == context)
+            return &p;
+    return nullptr;
+}
+
+std::optional<HilfeDatei> parseHilfeDatei(const QByteArray& bytes, QString* error) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError()) {
+        *error = QStringLiteral("Die Hilfedatei ist kein gültiger UTF-8-Text.");
+        return std::nullopt;
+    }
+    static const QRegularExpression header(QStringLiteral("^@page[ \\t]+([0-9]{1,9})[ \\t]+(\\S.*)$"));
+    HilfeDatei file;
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast(); // what follows the final line break is no line
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.startsWith(QLatin1String("@page"))) {
+            const QRegularExpressionMatch m = header.match(line);
+            if (!m.hasMatch()) {
+                *error =
+                    QStringLiteral("Zeile %1: eine Seite beginnt mit „@page <Nummer> <Titel>“.").arg(i + 1);
+                return std::nullopt;
+            }
+            const int context = m.captured(1).toInt();
+            if (file.page(context) != nullptr) {
+                *error = QStringLiteral("Zeile %1: die Seite %2 gibt es schon.").arg(i + 1).arg(context);
+                return std::nullopt;
+            }
+            file.pages.push_back({context, m.captured(2).trimmed(), QString()});
+        } else if (!file.pages.empty()) {
+            file.pages.back().markdown += line + QLatin1Char('\n');
+        }
+    }
+    if (file.pages.empty()) {
+        *error = QStringLiteral("Die Hilfedatei enthält keine Seite.");
+        return std::nullopt;
+    }
+    return file;
+}
+
+std::optional<HilfeDatei> loadHilfeDatei(const QDir& dir, const QString& name, QString* error) {
+    const auto path = findFileIgnoringCase(dir, name);
+    if (!path) {
+        *error = QStringLiteral("Die Hilfedatei „%1“ wurde im Verzeichnis %2 nicht gefunden.")
+                     .arg(name, dir.path());
+        return std::nullopt;
+    }
+    QFile f(*path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error =
+            QStringLiteral("Die Hilfedatei %1 kann nicht gelesen werden: %2").arg(*path, f.errorString());
+        return std::nullopt;
+    }
+    if (f.size() > MaxHilfeDateiBytes) {
+        *error = QStringLiteral("Die Hilfedatei %1 ist zu groß.").arg(*path);
+        return std::nullopt;
+    }
+    QString parseError;
+    auto file = parseHilfeDatei(f.readAll(), &parseError);
+    if (!file)
+        *error = QStringLiteral("Die Hilfedatei %1 ist fehlerhaft. %2").arg(*path, parseError);
+    return file;
+}

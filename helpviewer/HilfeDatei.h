@@ -1,0 +1,28 @@
+#pragma once
+// The help file of the game: UTF-8 text in pages. A line "@page <context> <title>" starts a page; the lines
+// up to the next such line are its body, in Markdown. Lines before the first page are a preamble for the
+// author.
+#include <QByteArray>
+#include <QDir>
+#include <QString>
+#include <optional>
+#include <vector>
+
+struct HilfeSeite {
+    int context = 0;
+    QString title;
+    QString markdown;
+};
+
+struct HilfeDatei {
+    std::vector<HilfeSeite> pages;
+    const HilfeSeite* page(int context) const;
+};
+
+// The pages of a help file's text, or nothing with a message for the reader in error.
+std::optional<HilfeDatei> parseHilfeDatei(const QByteArray& bytes, QString* error);
+
+// Reads the help file named name in dir, without regard to the case of its letters.
+std::optional<HilfeDatei> loadHilfeDatei(const QDir& dir, const QString& name, QString* error);
+
+inline constexpr qint64 MaxHilfeDateiBytes = 4 * 1024 * 1024;

@@ -1,0 +1,49 @@
+// pirkolo-hilfe --request '<request>': the game's help viewer. The first one started shows the requested page
+// and listens for the game's further requests; one started while it runs hands its request over and ends.
+#include "HelpServer.h"
+#include "ViewerWindow.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+
+namespace {
+
+bool handOver(const std::optional<HelpRequest>& request, const QString& channel) {
+    return request && sendHelpRequest(channel, *request);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("pirkolo-hilfe"));
+    QCommandLineParser parser;
+    const QCommandLineOption requestOption(QStringLiteral("request"), QStringLiteral("The page to show."),
+                                           QStringLiteral("request"));
+    parser.addOption(requestOption);
+    parser.addHelpOption();
+    parser.process(app);
+    const auto request = decodeHelpRequest(parser.value(requestOption).toUtf8());
+
+    const QString channel = helpChannelPath();
+    if (handOver(request, channel))
+        return 0;
+    HelpServer server;
+    if (!server.listen(channel)) {
+        // Another viewer may have started at the same moment; otherwise the socket is left from a viewer
+        // that is gone.
+        if (handOver(request, channel))
+            return 0;
+        QLocalServer::removeServer(channel);
+        server.listen(channel);
+    }
+
+    ViewerWindow window;
+    QObject::connect(&server, &HelpServer::requested, &window, &ViewerWindow::showRequest);
+    if (request)
+        window.showRequest(*request);
+    else
+        window.showProblem(QStringLiteral("Die Hilfe wird aus dem Spiel heraus geöffnet."));
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,42 @@
+#include "system/HelpRequest.h"
+
+#include "system/HelpChannel.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+
+namespace {
+
+HelpViewer* current = nullptr;
+
+// The viewer is installed beside the game.
+QString viewerProgram() {
+    const QString overridden = qEnvironmentVariable("PIRKOLO_HELP_VIEWER");
+    if (!overridden.isEmpty())
+        return overridden;
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/pirkolo-hilfe");
+}
+
+} // namespace
+
+void HelpViewerProcess::showContext(const QString& helpFile, int context) {
+    const HelpRequest request{QDir::currentPath(), helpFile, context};
+    if (sendHelpRequest(helpChannelPath(), request))
+        return;
+    // No viewer runs: start one, on its own, so that it outlives the game.
+    QProcess::startDetached(viewerProgram(),
+                            {QStringLiteral("--request"), QString::fromUtf8(encodeHelpRequest(request))});
+}
+
+HelpViewer& helpViewer() {
+    if (current == nullptr) {
+        static HelpViewerProcess process;
+        current = &process;
+    }
+    return *current;
+}
+
+void installHelpViewer(HelpViewer& v) {
+    current = &v;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// How the game asks for a help page. The real one hands the request to the help viewer, starting the viewer
+// when none runs; tests put a recording one in its place.
+#include <QString>
+
+class HelpViewer {
+public:
+    virtual ~HelpViewer() = default;
+    // Asks for the page with this context number of the help file; returns without waiting for the viewer.
+    virtual void showContext(const QString& helpFile, int context) = 0;
+};
+
+class HelpViewerProcess final : public HelpViewer {
+public:
+    void showContext(const QString& helpFile, int context) override;
+};
+
+HelpViewer& helpViewer();
+// Makes v the help viewer of the game until another is installed; v must outlive its use.
+void installHelpViewer(HelpViewer& v);

@@ -1,0 +1,54 @@
+#include "toolkit/TDialogForm.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+TDialogForm::TDialogForm(QWidget* parent) : QWidget(parent) {}
+
+int TDialogForm::ShowModal() {
+    setWindowModality(Qt::ApplicationModal);
+    modalResult_ = None;
+    modal_ = true;
+    show();
+    raise();
+    activateWindow();
+    while (modalResult_ == None)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    modal_ = false;
+    hide();
+    return modalResult_;
+}
+
+void TDialogForm::Close() {
+    if (modal_)
+        modalResult_ = Cancel;
+    else
+        hide();
+}
+
+void TDialogForm::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (default_ != nullptr && default_->isEnabled())
+            default_->click();
+        event->accept();
+        break;
+    case Qt::Key_Escape:
+        event->accept();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void TDialogForm::closeEvent(QCloseEvent* event) {
+    if (modal_) {
+        // The modal loop hides the form once the running handler has returned.
+        modalResult_ = Cancel;
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// A form shown modally, the way the old toolkit did it: ShowModal() runs the form's own message loop until
+// Close() (or the title bar's close button) sets a result, and that loop looks at the result only between
+// handlers. A Close() from a handler that is pausing therefore takes effect when that handler has returned.
+// Enter presses the default button; Escape does nothing, as the form has no cancel button.
+#include <QAbstractButton>
+#include <QWidget>
+
+class TDialogForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TDialogForm(QWidget* parent = nullptr);
+
+    enum ModalResult { None = 0, Ok = 1, Cancel = 2 };
+    int ShowModal();
+    void Close();
+    bool isShownModally() const { return modal_; }
+    void setDefaultButton(QAbstractButton* button) { default_ = button; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool modal_ = false;
+    int modalResult_ = None;
+    QAbstractButton* default_ = nullptr;
+};

@@ -1,0 +1,217 @@
+// The help buttons and the information dialog, driven as a player does.
+#include "GameFixture.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+const QString Changed = QStringLiteral("Pirkolo - letzte Änderung am 13.11.1998.");
+
+// Runs steps inside the dialog's modal showing, once the dialog is up.
+void whileShown(std::function<void()> steps) {
+    QTimer::singleShot(0, [steps = std::move(steps)] {
+        QTRY_VERIFY(AboutBox->isVisible());
+        steps();
+    });
+}
+
+void clickIn(QWidget* control) {
+    QTest::mouseClick(control->window()->windowHandle(), Qt::LeftButton, {},
+                      control->mapTo(control->window(), control->rect().center()));
+}
+
+} // namespace
+
+class InfoTest : public QObject {
+    Q_OBJECT
+private slots:
+    void helpButtonsPlayTheirCueWaitAndAskForTheirPage_data();
+    void helpButtonsPlayTheirCueWaitAndAskForTheirPage();
+    void secondHelpButtonDuringThePauseAsksFirst();
+    void f1OpensNoPage();
+    void dialogIsFilledAndLaidOut();
+    void dialogOpensOverTheMainWindowWhereverItStands();
+    void iconClickChangesTheCaptionAfterItsPause();
+    void enterClosesWithTheCueEscapeDoesNothing();
+    void titleBarCloseButtonClosesWithoutACue();
+    void allesKlarDuringTheIconPauseClosesAfterIt();
+};
+
+void InfoTest::helpButtonsPlayTheirCueWaitAndAskForTheirPage_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("cue");
+    QTest::addColumn<int>("wait");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("context");
+    QTest::newRow("Anleitung") << "BitBtn6"
+                               << "hotclik.wav" << 300 << "game.HLP" << 1;
+    QTest::newRow("Basic Code") << "BitBtn5"
+                                << "hotclik.wav" << 0 << "game.HLP" << 100;
+    QTest::newRow("CD-ROM's") << "BitBtn9"
+                              << "camera1.wav" << 780 << "GAME.HLP" << 2;
+}
+
+void InfoTest::helpButtonsPlayTheirCueWaitAndAskForTheirPage() {
+    QFETCH(QString, button);
+    QFETCH(QString, cue);
+    QFETCH(int, wait);
+    QFETCH(QString, file);
+    QFETCH(int, context);
+    GameFixture f;
+    QCOMPARE(Application->HelpFile, QStringLiteral("game.hlp"));
+    f.click(f.form->findChild<QWidget*>(button));
+    QCOMPARE(f.sound.files(), QStringList{cue});
+    QCOMPARE(f.help.requests.size(), size_t(1));
+    QCOMPARE(f.help.requests[0].at, wait);
+    QCOMPARE(f.help.requests[0].file, file);
+    QCOMPARE(f.help.requests[0].context, context);
+    QCOMPARE(Application->HelpFile, file);
+    QVERIFY(!SpielLaeuft); // the game is left as it was
+}
+
+void InfoTest::secondHelpButtonDuringThePauseAsksFirst() {
+    GameFixture f;
+    f.clock.after(100, [&] { f.click(f.form->BitBtn5); });
+    f.click(f.form->BitBtn9);
+    QCOMPARE(f.help.requests.size(), size_t(2));
+    QCOMPARE(f.help.requests[0].context, 100);
+    QCOMPARE(f.help.requests[0].at, 100);
+    QCOMPARE(f.help.requests[1].context, 2);
+    QCOMPARE(f.help.requests[1].file, QStringLiteral("GAME.HLP"));
+    QCOMPARE(f.help.requests[1].at, 780);
+}
+
+void InfoTest::f1OpensNoPage() {
+    GameFixture f;
+    QTest::keyClick(f.form->windowHandle(), Qt::Key_F1);
+    whileShown([&] {
+        QTest::keyClick(AboutBox->windowHandle(), Qt::Key_F1);
+        AboutBox->Close();
+    });
+    f.click(f.form->BitBtn7);
+    f.settle();
+    QVERIFY(f.help.requests.empty());
+}
+
+void InfoTest::dialogIsFilledAndLaidOut() {
+    GameFixture f;
+    TAboutBox& d = *AboutBox;
+    QVERIFY(!d.isVisible()); // created hidden at start
+    QCOMPARE(d.size(), QSize(441, 311));
+    QCOMPARE(d.minimumSize(), d.maximumSize());
+    QVERIFY(!(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(d.ProductName->text(), QStringLiteral("Pirkolo"));
+    QCOMPARE(d.Label2->text(), QStringLiteral("für WIN95 und NT 4.0"));
+    QVERIFY(!d.Copyright->text().isEmpty() && !d.Comments->text().isEmpty());
+    const std::pair<QWidget*, QRect> controls[] = {
+        {d.Panel1, {8, 8, 425, 265}},
+        {d.ProgramIcon, {16, 24, 25, 41}},
+        {d.Image2, {224, 20, 193, 237}},
+        {d.OKButton, {10, 280, 111, 25}},
+        {d.ProductName, {48, 19, d.ProductName->width(), d.ProductName->height()}},
+        {d.Label2, {48, 48, d.Label2->width(), d.Label2->height()}},
+        {d.Copyright, {16, 94, d.Copyright->width(), d.Copyright->height()}},
+        {d.Comments, {16, 109, d.Comments->width(), d.Comments->height()}},
+    };
+    for (const auto& [control, rect] : controls)
+        QCOMPARE(control->geometry(), rect);
+    // The labels are sized to their text, and the credit lines end before the picture.
+    QCOMPARE(d.ProductName->size(), d.ProductName->sizeHint());
+    QVERIFY(d.Copyright->geometry().right() < d.Image2->x());
+    QCOMPARE(d.ProgramIcon->picture().size(), QSize(32, 32));
+    QCOMPARE(d.Image2->picture().size(), QSize(200, 228));
+    QCOMPARE(d.OKButton->text(), QStringLiteral("Alles klar"));
+}
+
+void InfoTest::dialogOpensOverTheMainWindowWhereverItStands() {
+    GameFixture f;
+    for (const QPoint mainAt : {QPoint(100, 80), QPoint(300, 210)}) {
+        f.form->move(mainAt);
+        QPoint shownAt;
+        bool focusOnOk = false;
+        whileShown([&] {
+            shownAt = AboutBox->pos();
+            focusOnOk = AboutBox->focusWidget() == AboutBox->OKButton;
+            clickIn(AboutBox->OKButton);
+        });
+        f.sound.played.clear();
+        f.click(f.form->BitBtn7);
+        QCOMPARE(shownAt, mainAt + QPoint(55, 45));
+        QVERIFY(focusOnOk);
+        QVERIFY(!AboutBox->isVisible());
+        QCOMPARE(f.sound.files(), (QStringList{"info.wav", "hotclik.wav"}));
+    }
+}
+
+void InfoTest::iconClickChangesTheCaptionAfterItsPause() {
+    GameFixture f;
+    QString before, justBefore, right;
+    whileShown([&] {
+        before = AboutBox->windowTitle();
+        f.clock.after(779, [&] { justBefore = AboutBox->windowTitle(); });
+        clickIn(AboutBox->ProgramIcon);
+        right = AboutBox->windowTitle();
+        clickIn(AboutBox->ProgramIcon); // again: the same text, not a doubled ending
+        AboutBox->Close();
+    });
+    f.click(f.form->BitBtn7);
+    QCOMPARE(before, QStringLiteral("Info"));
+    QCOMPARE(justBefore, before);
+    QCOMPARE(right, Changed);
+    QCOMPARE(AboutBox->windowTitle(), Changed);
+    QCOMPARE(f.sound.files(), (QStringList{"info.wav", "camera1.wav", "camera1.wav"}));
+    QString later;
+    whileShown([&] {
+        later = AboutBox->windowTitle();
+        AboutBox->Close();
+    });
+    f.click(f.form->BitBtn7); // shown again: the caption stays
+    QCOMPARE(later, Changed);
+}
+
+void InfoTest::enterClosesWithTheCueEscapeDoesNothing() {
+    GameFixture f;
+    bool openAfterEscape = false;
+    whileShown([&] {
+        QTest::keyClick(AboutBox->windowHandle(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        openAfterEscape = AboutBox->isVisible();
+        QTest::keyClick(AboutBox->windowHandle(), Qt::Key_Return);
+    });
+    f.click(f.form->BitBtn7);
+    QVERIFY(openAfterEscape);
+    QVERIFY(!AboutBox->isVisible());
+    QCOMPARE(f.sound.files(), (QStringList{"info.wav", "hotclik.wav"}));
+}
+
+void InfoTest::titleBarCloseButtonClosesWithoutACue() {
+    GameFixture f;
+    whileShown([&] { AboutBox->windowHandle()->close(); });
+    f.click(f.form->BitBtn7);
+    QVERIFY(!AboutBox->isVisible());
+    QCOMPARE(f.sound.files(), QStringList{"info.wav"});
+}
+
+void InfoTest::allesKlarDuringTheIconPauseClosesAfterIt() {
+    GameFixture f;
+    bool openAfterAllesKlar = false;
+    QString captionWhenClosed;
+    whileShown([&] {
+        f.clock.after(200, [&] { clickIn(AboutBox->OKButton); });
+        f.clock.after(300, [&] { openAfterAllesKlar = AboutBox->isVisible(); });
+        clickIn(AboutBox->ProgramIcon);
+        captionWhenClosed = AboutBox->windowTitle();
+    });
+    f.click(f.form->BitBtn7);
+    QVERIFY(openAfterAllesKlar);
+    QCOMPARE(captionWhenClosed, Changed);
+    QVERIFY(!AboutBox->isVisible());
+    QCOMPARE(f.sound.files(), (QStringList{"info.wav", "camera1.wav", "hotclik.wav"}));
+    QCOMPARE(f.sound.played[2].at, 200);
+}
+
+QTEST_MAIN(InfoTest)
+#include "tst_info.moc"
