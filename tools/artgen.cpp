@@ -298,18 +298,24 @@ QImage marble() {
 
 // --- glyphs ------------------------------------------------------------------------------------------------
 
-// The disabled twin the way the old desktop drew it: every dark pixel of the symbol becomes a grey pixel with
-// a white one below right of it, on the transparent colour.
+// The disabled twin: the symbol's outline and black lines as grey, each with a white pixel below right of it,
+// on the transparent colour, so the greyed glyph looks engraved like the greyed caption beside it.
 QImage disabledTwin(const QImage& symbol, QRgb transparent) {
     QImage out(16, 16, QImage::Format_RGB32);
     out.fill(transparent);
-    auto isInk = [&](int x, int y) {
-        const QRgb c = symbol.pixel(x, y);
-        return c != transparent && qGray(c) < 160;
+    auto inSymbol = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < 16 && y < 16 && symbol.pixel(x, y) != transparent;
     };
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
-            if (isInk(x, y) && x < 15 && y < 15)
+    auto isInk = [&](int x, int y) {
+        if (!inSymbol(x, y))
+            return false;
+        const bool edge = !inSymbol(x - 1, y) || !inSymbol(x + 1, y) || !inSymbol(x, y - 1) || !inSymbol(x, y + 1);
+        const QRgb c = symbol.pixel(x, y);
+        return edge || (qRed(c) < 64 && qGreen(c) < 64 && qBlue(c) < 64);
+    };
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 15; ++x)
+            if (isInk(x, y))
                 out.setPixel(x + 1, y + 1, White);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)

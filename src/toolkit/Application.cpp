@@ -32,6 +32,8 @@ void TApplication::HelpContext(int context) const {
 
 int TApplication::Run() {
     if (QWidget* main = MainForm()) {
+        // The title names the program where the desktop lists its windows (the icon name on X11).
+        main->setWindowIconText(Title);
         CentreOnScreen(main);
         main->show();
         main->activateWindow();

@@ -276,18 +276,25 @@ class Accessible:
 
     @staticmethod
     def descendants(node):
-        for i in range(node.childCount):
-            child = node.getChildAtIndex(i)
+        # Pictures that the game hides and shows come and go from the tree while it is read: skip the vanished.
+        try:
+            children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+        except Exception:  # noqa: BLE001 - pyatspi raises GLib errors for objects that went away
+            return
+        for child in children:
             if child is not None:
                 yield child
                 yield from Accessible.descendants(child)
 
     def status(self):
-        for node in self.descendants(self.app):
-            if node.name == "Statuszeile":
-                for label in self.descendants(node):
-                    if label.getRoleName() == "label":
-                        return label.name
+        try:
+            for node in self.descendants(self.app):
+                if node.name == "Statuszeile":
+                    for label in self.descendants(node):
+                        if label.getRoleName() == "label":
+                            return label.name
+        except Exception:  # noqa: BLE001 - read again at the next poll
+            return None
         return None
 
     def wait_status(self, predicate, timeout=15.0):

@@ -110,6 +110,7 @@ def win():
         check(dialog is not None and a.texts(dialog) == ['Drücken Sie bitte die Taste "Neues Spiel" um das Spiel zu starten !'],
               "after the win a press asks for a new game")
         a.press(dialog, "OK")
+        check(d.game.poll() is None, "the game still runs")
         return p.seen
 
 
@@ -135,6 +136,7 @@ def lose():
         time.sleep(0.5)
         d.keep_screenshot("lost.png")
         check(recording.stop() > 0.05, "the cues reached the sound server")
+        check(d.game.poll() is None, "the game still runs")
         return p.seen
 
 

@@ -26,8 +26,12 @@ def tile_at(shot, left, top, tile):
 def test():
     with desktop.Desktop() as d:
         d.start_game()
-        props = d.run(["xprop", "-id", d.window, "WM_NAME", "_NET_WM_NAME", "WM_NORMAL_HINTS"]).stdout.decode()
+        props = d.run(["xprop", "-id", d.window, "_NET_WM_NAME", "_NET_WM_ICON_NAME", "WM_NORMAL_HINTS",
+                       "_NET_WM_ICON"]).stdout.decode()
         check('_NET_WM_NAME(UTF8_STRING) = " Pirkolo - Version 1.0"' in props, "title bar reads ' Pirkolo - Version 1.0'")
+        check('_NET_WM_ICON_NAME(UTF8_STRING) = "Pirkolo - Version 1.0"' in props,
+              "the task list names it 'Pirkolo - Version 1.0', without the blank")
+        check("_NET_WM_ICON(CARDINAL)" in props and "Icon (32 x 32)" in props, "the window carries the 32 x 32 cog icon")
         check("minimum size: 553 by 404" in props and "maximum size: 553 by 404" in props, "fixed size 553 x 404")
         g = d.geometry()
         check((g["WIDTH"], g["HEIGHT"]) == (553, 404), f"client area 553 x 404 ({g})")
