@@ -9,5 +9,10 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "X server first (for example: Xvfb :1 & export DISPLAY=:1)." >&2
     exit 2
 fi
+if [ -n "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && ! xdpyinfo >/dev/null 2>&1; then
+    echo "Pirkolo is built, but the X display '$DISPLAY' does not answer. Start the X server, or set DISPLAY" >&2
+    echo "to one that runs, and try again." >&2
+    exit 2
+fi
 cd "$root/data"
 exec "$root/build/release/src/pirkolo"

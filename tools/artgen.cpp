@@ -309,7 +309,8 @@ QImage disabledTwin(const QImage& symbol, QRgb transparent) {
     auto isInk = [&](int x, int y) {
         if (!inSymbol(x, y))
             return false;
-        const bool edge = !inSymbol(x - 1, y) || !inSymbol(x + 1, y) || !inSymbol(x, y - 1) || !inSymbol(x, y + 1);
+        const bool edge =
+            !inSymbol(x - 1, y) || !inSymbol(x + 1, y) || !inSymbol(x, y - 1) || !inSymbol(x, y + 1);
         const QRgb c = symbol.pixel(x, y);
         return edge || (qRed(c) < 64 && qGreen(c) < 64 && qBlue(c) < 64);
     };
