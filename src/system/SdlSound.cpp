@@ -15,18 +15,25 @@ void SdlSound::FreeChunk::operator()(Mix_Chunk* chunk) const {
     Mix_FreeChunk(chunk);
 }
 
-SdlSound::SdlSound() {
+SdlSound::SdlSound() : opening_(std::async(std::launch::async, [this] { return openDevice(); })) {}
+
+bool SdlSound::ready() {
+    if (opening_.valid())
+        open_ = opening_.get();
+    return open_;
+}
+
+bool SdlSound::openDevice() {
     // The game, not SDL, decides what Ctrl+C and SIGTERM do.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Pirkolo");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return;
+        return false;
     // A small buffer keeps the cue close to the click that causes it.
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 512) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return false;
     }
-    open_ = true;
     Mix_AllocateChannels(1);
     QFile builtIn(QStringLiteral(":/sounds/default.wav"));
     if (builtIn.open(QIODevice::ReadOnly)) {
@@ -34,10 +41,11 @@ SdlSound::SdlSound() {
         SDL_RWops* rw = SDL_RWFromConstMem(defaultWav_.constData(), int(defaultWav_.size()));
         fallback_.reset(Mix_LoadWAV_RW(rw, 1));
     }
+    return true;
 }
 
 SdlSound::~SdlSound() {
-    if (!open_)
+    if (!ready())
         return;
     Mix_HaltChannel(-1);
     playing_.reset();
@@ -48,7 +56,7 @@ SdlSound::~SdlSound() {
 
 void SdlSound::play(const QString& fileName) {
     lastStarted_.clear();
-    if (!open_)
+    if (!ready())
         return;
     // The old chunk may still be on the channel: stop it before its memory goes.
     Mix_HaltChannel(CueChannel);

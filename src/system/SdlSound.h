@@ -3,6 +3,7 @@
 #include "system/Sound.h"
 
 #include <QByteArray>
+#include <future>
 #include <memory>
 
 struct Mix_Chunk;
@@ -17,7 +18,7 @@ public:
     void play(const QString& fileName) override;
 
     // False where no sound server or device could be opened; the game then stays silent.
-    bool hasDevice() const { return open_; }
+    bool hasDevice() { return ready(); }
     // What the last play() started: the file's path, DefaultSound for the built-in sound, or empty (silence).
     QString lastStarted() const { return lastStarted_; }
     static inline const QString DefaultSound = QStringLiteral("<default>");
@@ -28,6 +29,12 @@ private:
     };
     using Chunk = std::unique_ptr<Mix_Chunk, FreeChunk>;
 
+    bool openDevice();
+    bool ready();
+
+    // Looking for a sound server can take a tenth of a second where there is none: the device is opened
+    // beside the start-up of the windows, and the first cue waits for it only if it comes sooner.
+    std::future<bool> opening_;
     bool open_ = false;
     QByteArray defaultWav_; // the built-in sound's file, kept for the decoder
     Chunk fallback_;
