@@ -15,7 +15,12 @@ void SdlSound::FreeChunk::operator()(Mix_Chunk* chunk) const {
     Mix_FreeChunk(chunk);
 }
 
-SdlSound::SdlSound() : opening_(std::async(std::launch::async, [this] { return openDevice(); })) {}
+SdlSound::SdlSound()
+    : opening_(std::async(std::launch::async, [this] {
+          const bool opened = openDevice();
+          SDL_TLSCleanup(); // SDL keeps per-thread data that it frees by itself only on threads of its own
+          return opened;
+      })) {}
 
 bool SdlSound::ready() {
     if (opening_.valid())
