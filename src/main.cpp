@@ -183,21 +183,19 @@ void TForm1::erinnereAnFund(int nummer) {
 }
 
 void TForm1::BitBtn6Click() {
-    SpieleSound(QStringLiteral("hotclik"), 300);
-    Application->HelpFile = QStringLiteral("game.HLP");
-    Application->HelpContext(1);
+    oeffneHilfe(QStringLiteral("hotclik"), 300, QStringLiteral("game.HLP"), 1);
 }
-
 void TForm1::BitBtn5Click() {
-    SpieleSound(QStringLiteral("hotclik"), 0);
-    Application->HelpFile = QStringLiteral("game.HLP");
-    Application->HelpContext(100);
+    oeffneHilfe(QStringLiteral("hotclik"), 0, QStringLiteral("game.HLP"), 100);
+}
+void TForm1::BitBtn9Click() {
+    oeffneHilfe(QStringLiteral("camera1"), 780, QStringLiteral("GAME.HLP"), 2);
 }
 
-void TForm1::BitBtn9Click() {
-    SpieleSound(QStringLiteral("camera1"), 780);
-    Application->HelpFile = QStringLiteral("GAME.HLP");
-    Application->HelpContext(2);
+void TForm1::oeffneHilfe(const QString& cue, int32_t ms, const QString& hilfeDatei, int kontext) {
+    SpieleSound(cue, ms);
+    Application->HelpFile = hilfeDatei;
+    Application->HelpContext(kontext);
 }
 
 void TForm1::BitBtn7Click() {

@@ -34,6 +34,7 @@ class Player:
         self.found = set()
         self.pressed = set()
         self.seen = []
+        self.won = None
 
     def note(self, text):
         if not self.seen or self.seen[-1] != text:
@@ -41,25 +42,34 @@ class Player:
             print("  status:", text, flush=True)
 
     def press(self, cell, final=False):
+        """Presses a cell and reads what the game answers, up to its report or the congratulation."""
         self.pressed.add(cell)
         self.tries += 1
         self.d.click(*cell_point(cell))
         if final:
-            return
-        report = self.a.wait_status(lambda s: s.startswith(f"Versuch Nr.{self.tries} ") or
-                                    s.startswith("Du hast Maus"), 10)
-        self.note(report)
-        while report.startswith("Du hast Maus"):
-            self.found.add(int(report[len("Du hast Maus Nr.")]))
-            report = self.a.wait_status(lambda s: s != report, 10)
-            self.note(report)
-        check(report.startswith(f"Versuch Nr.{self.tries} - selektiertes Feld = {cell[0]},{cell[1]} - Enfernung zu "),
+            return None
+        answer = self.a.wait_status(lambda s: s.startswith((f"Versuch Nr.{self.tries} ", "Du hast Maus", "Gratulation")), 10)
+        self.note(answer)
+        while answer.startswith("Du hast Maus"):
+            self.found.add(int(answer[len("Du hast Maus Nr.")]))
+            answer = self.a.wait_status(lambda s: s != answer, 10)
+            self.note(answer)
+        if answer.startswith("Gratulation"):
+            self.won = answer
+            return answer
+        check(answer.startswith(f"Versuch Nr.{self.tries} - selektiertes Feld = {cell[0]},{cell[1]} - Enfernung zu "),
               f"report of try {self.tries} names the cell {cell}")
-        listed = dict((int(m), t) for m, t in re.findall(r" Maus(\d)=(\d+\.\d)", report))
+        listed = dict((int(m), t) for m, t in re.findall(r" Maus(\d)=(\d+\.\d)", answer))
         check(set(listed) == {1, 2, 3, 4} - self.found, f"the report lists exactly the hidden mice {sorted(listed)}")
         for mouse, text in listed.items():
             self.candidates[mouse] = {c for c in self.candidates[mouse] if distance_text(c, cell) == text}
-        return report
+        return answer
+
+    def hidden(self):
+        return [m for m in range(1, 5) if m not in self.found]
+
+    def pinned(self):
+        return all(len(self.candidates[m]) == 1 for m in self.hidden())
 
     def safe_cell(self):
         """A cell not pressed yet that can hold no hidden mouse."""
@@ -87,20 +97,16 @@ def win():
         a.wait_status(lambda s: s == BANNER)
         p = Player(d, a)
         p.note(BANNER)
-        for probe in [(1, 1), (10, 1), (1, 10), (10, 10), (5, 5)]:
-            if all(len(p.candidates[m]) == 1 or m in p.found for m in range(1, 5)):
+        # Corners first: three reports pin a mouse down; further probes only where rounding leaves a doubt.
+        for probe in [(1, 1), (10, 1), (1, 10), (10, 10), (5, 5), (3, 8), (8, 3), (5, 1), (1, 5)]:
+            if p.won or p.pinned():
                 break
             if probe not in p.pressed:
                 p.press(probe)
-        hidden = [m for m in range(1, 5) if m not in p.found]
-        check(all(len(p.candidates[m]) == 1 for m in hidden), "the reports pin every hidden mouse to one cell")
-        targets = sorted({next(iter(p.candidates[m])) for m in hidden})
-        for cell in targets[:-1]:
-            p.press(cell)
-        p.press(targets[-1], final=True)
-        won = a.wait_status(lambda s: s.startswith("Gratulation"), 15)
-        p.note(won)
-        check(won == f"Gratulation - Sie haben alle Mäuse nach {p.tries} Versuchen gefunden - neues Spiel, neues Glück ?",
+        check(p.won or p.pinned(), f"the reports pin every hidden mouse to one cell after {p.tries} tries")
+        while not p.won:
+            p.press(min(next(iter(p.candidates[m])) for m in p.hidden()))
+        check(p.won == f"Gratulation - Sie haben alle Mäuse nach {p.tries} Versuchen gefunden - neues Spiel, neues Glück ?",
               f"won on try {p.tries}")
         time.sleep(5.5)
         d.keep_screenshot("won.png")
