@@ -40,13 +40,19 @@ bool SdlSound::openDevice() {
         return false;
     }
     Mix_AllocateChannels(1);
-    QFile builtIn(QStringLiteral(":/sounds/default.wav"));
-    if (builtIn.open(QIODevice::ReadOnly)) {
-        defaultWav_ = builtIn.readAll();
-        SDL_RWops* rw = SDL_RWFromConstMem(defaultWav_.constData(), int(defaultWav_.size()));
-        fallback_.reset(Mix_LoadWAV_RW(rw, 1));
-    }
     return true;
+}
+
+Mix_Chunk* SdlSound::defaultSound() {
+    if (!fallback_) {
+        QFile builtIn(QStringLiteral(":/sounds/default.wav"));
+        if (builtIn.open(QIODevice::ReadOnly)) {
+            defaultWav_ = builtIn.readAll();
+            SDL_RWops* rw = SDL_RWFromConstMem(defaultWav_.constData(), int(defaultWav_.size()));
+            fallback_.reset(Mix_LoadWAV_RW(rw, 1));
+        }
+    }
+    return fallback_.get();
 }
 
 SdlSound::~SdlSound() {
@@ -72,7 +78,7 @@ void SdlSound::play(const QString& fileName) {
         if (playing_)
             started = *path;
     }
-    Mix_Chunk* chunk = playing_ ? playing_.get() : fallback_.get();
+    Mix_Chunk* chunk = playing_ ? playing_.get() : defaultSound();
     if (chunk != nullptr && Mix_PlayChannel(CueChannel, chunk, 0) == CueChannel)
         lastStarted_ = started;
 }

@@ -31,6 +31,7 @@ private:
 
     bool openDevice();
     bool ready();
+    Mix_Chunk* defaultSound(); // decoded at its first use
 
     // Looking for a sound server can take a tenth of a second where there is none: the device is opened
     // beside the start-up of the windows, and the first cue waits for it only if it comes sooner.
