@@ -10,7 +10,7 @@ packages=(
   # fonts nearest to the ones the window was laid out with
   fontconfig fonts-liberation
   # a real desktop for the end-to-end tests
-  xvfb xdotool x11-utils imagemagick pulseaudio pulseaudio-utils sox dbus at-spi2-core python3 python3-pyatspi procps
+  xvfb xdotool x11-utils imagemagick pulseaudio pulseaudio-utils dbus at-spi2-core python3 python3-pyatspi procps
 )
 
 missing=()
