@@ -1,6 +1,7 @@
 // The help viewer's parts: the help-file reader, the request channel between game and viewer, and the window.
 #include "HelpServer.h"
 #include "HilfeDatei.h"
+#include "TestFiles.h"
 #include "ViewerWindow.h"
 #include "system/HelpChannel.h"
 
@@ -17,12 +18,6 @@ namespace {
 
 QString sourceDir() {
     return qEnvironmentVariable("PIRKOLO_SOURCE_DIR");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The real sound sink on SDL's dummy device: which file a cue finds, what stands in for a file that is
 // missing or cannot be played, and that one cue sounds at a time.
+#include "TestFiles.h"
 #include "system/FileLookup.h"
 #include "system/SdlSound.h"
 
@@ -30,12 +31,6 @@ QByteArray floatWav() {
            le32(22050 * 4) + le16(4) + le16(32) + "data" + le32(int(data.size())) + data;
 }
 
-void write(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 } // namespace
 
 class SdlSoundTest : public QObject {
@@ -62,8 +57,8 @@ void SdlSoundTest::initTestCase() {
     const QString source = qEnvironmentVariable("PIRKOLO_SOURCE_DIR");
     QVERIFY(QFile::copy(source + "/data/maus.wav", dir_.filePath("MAUS.WAV")));
     QVERIFY(QFile::copy(source + "/data/laser.wav", dir_.filePath("laser.wav")));
-    write(dir_.filePath("error.wav"), "RIFF, but not really a wave file");
-    write(dir_.filePath("float.wav"), floatWav());
+    writeFile(dir_.filePath("error.wav"), "RIFF, but not really a wave file");
+    writeFile(dir_.filePath("float.wav"), floatWav());
     QDir(dir_.path()).mkdir("boo.wav"); // a directory is no sound file
     previous_ = QDir::currentPath();
     QDir::setCurrent(dir_.path());
