@@ -13,7 +13,6 @@ class HelpServer : public QObject {
 public:
     explicit HelpServer(QObject* parent = nullptr);
     bool listen(const QString& path);
-    QString path() const { return server_->fullServerName(); }
 
 signals:
     void requested(const HelpRequest& request);

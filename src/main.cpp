@@ -54,11 +54,8 @@ void TForm1::BitBtn1Click() {
     Versuche = 0;
     Gefunden = 0;
     const auto bilder = mausBilder();
-    for (size_t i = 0; i < 4; ++i) {
-        const BildOrt ort = BildPosition(MausFeld[i]);
-        bilder[i]->move(bilder[i]->x(), ort.Top);
-        bilder[i]->move(ort.Left, ort.Top);
-    }
+    for (size_t i = 0; i < 4; ++i)
+        stelleAufFeld(bilder[i], MausFeld[i]);
     setzeStatus(BannerText);
     SpielLaeuft = true;
 }
@@ -93,9 +90,7 @@ void TForm1::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
     }
     if (Gefunden == gefundenVorher && Versuche <= MaxVersuche) {
         SpieleSound(QStringLiteral("laser"), 0);
-        const BildOrt ort = BildPosition(feld);
-        ZielImage->move(ZielImage->x(), ort.Top);
-        ZielImage->move(ort.Left, ort.Top);
+        stelleAufFeld(ZielImage, feld);
         ZielImage->setVisible(true);
     }
     ++Versuche;
@@ -130,6 +125,13 @@ void TForm1::Gewonnen() {
     SpieleSound(QStringLiteral("hiscore"), 5000);
     gibLimitsFrei();
     SpielLaeuft = false;
+}
+
+void TForm1::stelleAufFeld(TImage* bild, Feld feld) {
+    // Top first, then left, as the pictures were always moved.
+    const BildOrt ort = BildPosition(feld);
+    bild->move(bild->x(), ort.Top);
+    bild->move(ort.Left, ort.Top);
 }
 
 void TForm1::zeigeMaeuse(bool sichtbar) {

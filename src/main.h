@@ -43,6 +43,7 @@ private:
     void setzeLimit(int32_t limit, const QString& text);
     void erinnereAnFund(int nummer);
     void oeffneHilfe(const QString& cue, int32_t ms, const QString& hilfeDatei, int kontext);
+    void stelleAufFeld(TImage* bild, Feld feld);
     void zeigeMaeuse(bool sichtbar);
     void gibLimitsFrei();
     std::array<bool, 4> versteckte() const; // true for each mouse whose picture is hidden

@@ -47,8 +47,9 @@ Mix_Chunk* SdlSound::defaultSound() {
     if (!fallback_) {
         QFile builtIn(QStringLiteral(":/sounds/default.wav"));
         if (builtIn.open(QIODevice::ReadOnly)) {
-            defaultWav_ = builtIn.readAll();
-            SDL_RWops* rw = SDL_RWFromConstMem(defaultWav_.constData(), int(defaultWav_.size()));
+            // The decoder copies the samples out, so the file's bytes need not outlive the call.
+            const QByteArray wav = builtIn.readAll();
+            SDL_RWops* rw = SDL_RWFromConstMem(wav.constData(), int(wav.size()));
             fallback_.reset(Mix_LoadWAV_RW(rw, 1));
         }
     }

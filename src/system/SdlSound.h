@@ -2,7 +2,6 @@
 // The sound sink of the real game, on SDL2_mixer: one mixer channel, so a new cue cuts off the one playing.
 #include "system/Sound.h"
 
-#include <QByteArray>
 #include <future>
 #include <memory>
 
@@ -37,7 +36,6 @@ private:
     // beside the start-up of the windows, and the first cue waits for it only if it comes sooner.
     std::future<bool> opening_;
     bool open_ = false;
-    QByteArray defaultWav_; // the built-in sound's file, kept for the decoder
     Chunk fallback_;
     Chunk playing_;
     QString lastStarted_;

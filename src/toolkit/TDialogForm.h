@@ -14,7 +14,6 @@ public:
     enum ModalResult { None = 0, Ok = 1, Cancel = 2 };
     int ShowModal();
     void Close();
-    bool isShownModally() const { return modal_; }
     void setDefaultButton(QAbstractButton* button) { default_ = button; }
 
 protected:
