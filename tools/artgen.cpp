@@ -588,6 +588,161 @@ bool save(const QImage& img, const QDir& dir, const char* name) {
     return false;
 }
 
+// --- desktop icons ---------------------------------------------------------------------------------------
+
+// The cog of the application icon, drawn anew for each size the desktop asks for: the outline, the hub
+// rings and the highlights keep whole-pixel widths, so no size is a scaled copy of another. Up to 32 pixels
+// each pixel is sampled once at its centre (hard edges, like the 32-pixel application icon); larger sizes
+// are sampled 4 x 4 per pixel and shaded from the upper left.
+struct CogStyle {
+    int size;       // 22 and more
+    double outline; // line width in pixels
+    bool innerRing; // the silver inner ring of the hub; too small to show below 32 pixels
+    bool highlights;
+};
+
+double distanceToSegment(QPointF p, QPointF a, QPointF b) {
+    const QPointF ab = b - a, ap = p - a;
+    const double t = std::clamp(QPointF::dotProduct(ap, ab) / QPointF::dotProduct(ab, ab), 0.0, 1.0);
+    const QPointF d = ap - t * ab;
+    return std::hypot(d.x(), d.y());
+}
+
+// Eight teeth, in the same phase as those of the application icon.
+QPolygonF cogOutline(double tip, double root) {
+    QPolygonF cog;
+    const double step = 2 * M_PI / 8, tipHalf = 8.5 * M_PI / 180, rootHalf = 14.0 * M_PI / 180;
+    const double phase = 8.4375 * M_PI / 180;
+    auto at = [](double r, double a) { return QPointF(r * std::cos(a), r * std::sin(a)); };
+    for (int i = 0; i < 8; ++i) {
+        const double mid = phase + i * step;
+        cog << at(root, mid - rootHalf) << at(tip, mid - tipHalf) << at(tip, mid + tipHalf)
+            << at(root, mid + rootHalf) << at(root, mid + step / 2);
+    }
+    return cog;
+}
+
+// Signed distance from p to the cog's edge: negative inside.
+double cogDistance(const QPolygonF& cog, QPointF p) {
+    double d = 1e9;
+    for (int i = 0; i < cog.size(); ++i)
+        d = std::min(d, distanceToSegment(p, cog[i], cog[(i + 1) % cog.size()]));
+    return cog.containsPoint(p, Qt::OddEvenFill) ? -d : d;
+}
+
+// The colour of one sample at p (pixels from the centre, y downwards); alpha 0 outside the cog.
+QColor cogSample(const CogStyle& s, const QPolygonF& cog, QPointF p) {
+    const double tip = s.size / 2.0 - 0.5, w = s.outline;
+    const double edge = cogDistance(cog, p);
+    if (edge > 0)
+        return Qt::transparent;
+    const double r = std::hypot(p.x(), p.y());
+    const double angle = std::atan2(-p.y(), p.x()) * 180 / M_PI; // counter-clockwise from the right
+    const bool upperLeft = angle > 60 && angle < 180;
+    const double hub = 0.47 * tip, inner = 0.33 * tip, hole = std::max(1.0, 0.13 * tip);
+    const double light = s.size > 32 ? -(p.x() + p.y()) / (std::sqrt(2.0) * tip) : 0.0;
+    auto shade = [light](int grey) {
+        const int g = std::clamp(int(std::lround(grey + 28 * light)), 0, 255);
+        return QColor(g, g, g);
+    };
+    const double band = std::max(1.0, std::round(s.size / 32.0));
+    if (-edge < (s.size > 32 ? w : 0.8 * w) || std::abs(r - hub) < w / 2 || r < hole + w / 2 ||
+        (s.innerRing && std::abs(r - inner) < w / 2))
+        return Qt::black;
+    if (r < hole)
+        return QColor(64, 64, 64);
+    if (s.highlights && upperLeft) {
+        const double arc = 0.62 * tip;
+        if (std::abs(r - arc) < band / 2)
+            return Qt::white;
+        if (s.innerRing && std::abs(r - (inner - w / 2 - band / 2 - 0.5)) < band / 2)
+            return Qt::white;
+    }
+    if (s.innerRing && r < inner)
+        return shade(192);
+    if (r < hub)
+        return shade(128);
+    return shade(160);
+}
+
+QImage cogIconSized(const CogStyle& s) {
+    QImage img(s.size, s.size, QImage::Format_ARGB32);
+    const double tip = s.size / 2.0 - 0.5;
+    const QPolygonF cog = cogOutline(tip, 0.77 * tip);
+    const int n = s.size > 32 ? 4 : 1;
+    for (int y = 0; y < s.size; ++y) {
+        for (int x = 0; x < s.size; ++x) {
+            double r = 0, g = 0, b = 0, a = 0;
+            for (int j = 0; j < n; ++j) {
+                for (int i = 0; i < n; ++i) {
+                    const QPointF p(x + (i + 0.5) / n - s.size / 2.0, y + (j + 0.5) / n - s.size / 2.0);
+                    const QColor c = cogSample(s, cog, p);
+                    r += c.red() * c.alphaF();
+                    g += c.green() * c.alphaF();
+                    b += c.blue() * c.alphaF();
+                    a += c.alphaF();
+                }
+            }
+            if (a == 0) {
+                img.setPixel(x, y, qRgba(0, 0, 0, 0));
+                continue;
+            }
+            img.setPixel(x, y,
+                         qRgba(int(std::lround(r / a)), int(std::lround(g / a)), int(std::lround(b / a)),
+                               int(std::lround(255 * a / (n * n)))));
+        }
+    }
+    return img;
+}
+
+// At 16 pixels a cog has too few pixels to be sampled from its shape: it is set pixel by pixel, with
+// square teeth, a dark hub ring and a white highlight on the upper left.
+QImage cogIcon16() {
+    static const char* const rows[16] = {
+        "......KKKK......", "..KK..KGGK..KK..", ".KGGKKKGGKKKGGK.", ".KGGGGGGGGGGGGK.",
+        "..KGGGWWWWGGGK..", "..KGGWKKKKGGGK..", "KKKGWKDDDDKGGKKK", "KGGGWKDHHDKGGGGK",
+        "KGGGGKDHHDKGGGGK", "KKKGGKDDDDKGGKKK", "..KGGGKKKKGGGK..", "..KGGGGGGGGGGK..",
+        ".KGGGGGGGGGGGGK.", ".KGGKKKGGKKKGGK.", "..KK..KGGK..KK..", "......KKKK......"};
+    QImage img(16, 16, QImage::Format_ARGB32);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            QRgb c = qRgba(0, 0, 0, 0);
+            switch (rows[y][x]) {
+            case 'K':
+                c = Black;
+                break;
+            case 'G':
+                c = qRgb(160, 160, 160);
+                break;
+            case 'D':
+                c = Grey;
+                break;
+            case 'H':
+                c = qRgb(64, 64, 64);
+                break;
+            case 'W':
+                c = White;
+                break;
+            default:
+                break;
+            }
+            img.setPixel(x, y, c);
+        }
+    }
+    return img;
+}
+
+// The icons the desktop shows in menus, task lists and software centres. At 32 pixels the desktop takes
+// the application icon itself.
+bool saveDesktopIcons(const QDir& dir) {
+    const CogStyle styles[] = {{22, 1, false, true}, {24, 1, false, true},   {48, 1.5, true, true},
+                               {64, 2, true, true},  {128, 3.5, true, true}, {256, 6, true, true}};
+    bool ok = save(cogIcon16(), dir, "icon16.png");
+    for (const CogStyle& s : styles)
+        ok &= save(cogIconSized(s), dir, QStringLiteral("icon%1.png").arg(s.size).toLatin1().constData());
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -616,5 +771,6 @@ int main(int argc, char** argv) {
     ok &= save(filingCabinet(), dir, "aktenschrank.png");
     ok &= save(monitor(), dir, "monitor.png");
     ok &= save(checkMark(), dir, "ok.png");
+    ok &= saveDesktopIcons(dir);
     return ok ? 0 : 1;
 }

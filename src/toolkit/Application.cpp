@@ -16,7 +16,12 @@ TApplication* Application = nullptr;
 
 TApplication::TApplication(QApplication& qt) {
     ApplyClassicLook(qt);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/mainicon.png")));
+    QIcon icon(QStringLiteral(":/pictures/mainicon.png"));
+    for (int size : {16, 22, 24, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/pictures/icon%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
+    // Desktops match the window to its menu entry, and take the entry's icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pirkolo.Pirkolo"));
     Application = this;
 }
 
