@@ -104,8 +104,9 @@ struct PulseSound::Engine {
 
 PulseSound::Engine::Engine(int timeoutMs) : connectTimeoutMs(timeoutMs) {
     wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    loop = pa_mainloop_new();
-    thread = std::thread([this] { run(); });
+    loop = wakeFd >= 0 ? pa_mainloop_new() : nullptr;
+    if (loop != nullptr)
+        thread = std::thread([this] { run(); });
 }
 
 PulseSound::Engine::~Engine() {
@@ -113,11 +114,15 @@ PulseSound::Engine::~Engine() {
         std::lock_guard lock(mutex);
         quit = true;
     }
-    const uint64_t one = 1;
-    [[maybe_unused]] const auto n = ::write(wakeFd, &one, sizeof one);
-    thread.join();
-    pa_mainloop_free(loop);
-    ::close(wakeFd);
+    if (thread.joinable()) {
+        const uint64_t one = 1;
+        [[maybe_unused]] const auto n = ::write(wakeFd, &one, sizeof one);
+        thread.join();
+    }
+    if (loop != nullptr)
+        pa_mainloop_free(loop);
+    if (wakeFd >= 0)
+        ::close(wakeFd);
 }
 
 void PulseSound::Engine::run() {
@@ -382,9 +387,15 @@ PulseSound::PulseSound(int connectTimeoutMs) : engine_(std::make_unique<Engine>(
 PulseSound::~PulseSound() = default;
 
 void PulseSound::play(const QString& fileName) {
+    uint64_t id;
     {
         std::lock_guard lock(engine_->mutex);
-        engine_->pending = Request{++engine_->asked, fileName, QDir::currentPath()};
+        id = ++engine_->asked;
+        engine_->pending = Request{id, fileName, QDir::currentPath()};
+    }
+    if (!engine_->thread.joinable()) {
+        engine_->finish(id, QString()); // no sound thread could be made: silence
+        return;
     }
     const uint64_t one = 1;
     [[maybe_unused]] const auto n = ::write(engine_->wakeFd, &one, sizeof one);
