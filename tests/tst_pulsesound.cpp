@@ -125,6 +125,32 @@ private:
     std::thread thread_;
 };
 
+// A sound server of the test's own, with a null sink, listening on runtimeDir/native.
+pid_t startServer(const QString& runtimeDir) {
+    const QByteArray runtime = QFile::encodeName(runtimeDir);
+    const QByteArray socketArg = "--load=module-native-protocol-unix socket=" + runtime + "/native";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("XDG_RUNTIME_DIR", runtime.constData(), 1);
+        setenv("PULSE_RUNTIME_PATH", (runtime + "/pulse").constData(), 1);
+        const int null = ::open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        execlp("pulseaudio", "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+               "--load=module-null-sink sink_name=null norewinds=1", socketArg.constData(),
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+void stopServer(pid_t pid) {
+    if (pid > 0) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
+}
+
 // Stands in for the window thread's side of a cue: play() must come back at once whatever the file is.
 qint64 msToPlay(PulseSound& s, const QString& name) {
     QElapsedTimer t;
@@ -154,6 +180,7 @@ private slots:
     void newCueCutsOffThePlayingOneAndADrainedCueLeavesNoStream();
     void withoutAServerEverythingIsSilentAndSaysNothing();
     void aServerThatNeverAnswersIsGivenUpOnInStatedTime();
+    void aServerThatComesBackIsFoundAgain();
 
 private:
     QString serverAddress() const { return "unix:" + runtime_.filePath("native"); }
@@ -169,22 +196,8 @@ private:
 
 void PulseSoundTest::initTestCase() {
     QVERIFY(dir_.isValid() && runtime_.isValid());
-    // A sound server of the test's own, with a null sink.
-    const QByteArray runtime = QFile::encodeName(runtime_.path());
-    const QByteArray socketArg = "--load=module-native-protocol-unix socket=" + runtime + "/native";
-    server_ = fork();
-    QVERIFY(server_ >= 0);
-    if (server_ == 0) {
-        setenv("XDG_RUNTIME_DIR", runtime.constData(), 1);
-        setenv("PULSE_RUNTIME_PATH", (runtime + "/pulse").constData(), 1);
-        const int null = ::open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        dup2(null, 2);
-        execlp("pulseaudio", "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
-               "--load=module-null-sink sink_name=null norewinds=1", socketArg.constData(),
-               static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    server_ = startServer(runtime_.path());
+    QVERIFY(server_ > 0);
     qputenv("PULSE_SERVER", serverAddress().toLocal8Bit());
     QTRY_VERIFY_WITH_TIMEOUT(runQuiet("pactl info") == 0, 15000);
 
@@ -200,10 +213,7 @@ void PulseSoundTest::initTestCase() {
 
 void PulseSoundTest::cleanupTestCase() {
     QDir::setCurrent(previous_);
-    if (server_ > 0) {
-        kill(server_, SIGTERM);
-        waitpid(server_, nullptr, 0);
-    }
+    stopServer(server_);
 }
 
 void PulseSoundTest::lookupIgnoresCase_data() {
@@ -485,6 +495,34 @@ void PulseSoundTest::aServerThatNeverAnswersIsGivenUpOnInStatedTime() {
         t.restart();
     }
     QVERIFY2(t.elapsed() < 200, qPrintable(QString::number(t.elapsed())));
+    qputenv("PULSE_SERVER", server);
+}
+
+void PulseSoundTest::aServerThatComesBackIsFoundAgain() {
+    // The sound server ends while the game runs (a restart, an update) and comes back on the same socket.
+    QTemporaryDir rt;
+    const QByteArray server = qgetenv("PULSE_SERVER");
+    const QByteArray address = "unix:" + QFile::encodeName(rt.filePath("native"));
+    qputenv("PULSE_SERVER", address);
+    pid_t pid = startServer(rt.path());
+    QTRY_VERIFY_WITH_TIMEOUT(runQuiet("pactl info") == 0, 15000);
+    {
+        PulseSound s;
+        s.play("maus.wav");
+        QVERIFY(s.settle().started.endsWith("/MAUS.WAV"));
+        stopServer(pid);
+        const auto gone = s.waitFor([](const PulseSound::State& st) { return !st.connected; }, 5000);
+        QVERIFY(!gone.connected);
+        s.play("maus.wav");
+        QCOMPARE(s.settle().started, QString()); // silence while there is none
+        pid = startServer(rt.path());
+        QTRY_VERIFY_WITH_TIMEOUT(runQuiet("pactl info") == 0, 15000);
+        s.play("laser.wav"); // the next cue connects again
+        const auto back = s.settle();
+        QVERIFY(back.connected);
+        QVERIFY2(back.started.endsWith("/laser.wav"), qPrintable(back.started));
+    }
+    stopServer(pid);
     qputenv("PULSE_SERVER", server);
 }
 
