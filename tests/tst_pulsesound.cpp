@@ -53,8 +53,8 @@ struct HandWav {
     }
 };
 
-// A file written by libsndfile in the given WAV flavour: a 440 Hz tone of a fifth of a second.
-QByteArray writtenWav(int format, int channels, int rate) {
+// A file written by libsndfile in the given WAV flavour: a 440 Hz tone, a fifth of a second unless asked.
+QByteArray writtenWav(int format, int channels, int rate, double seconds = 0.2) {
     QTemporaryDir dir;
     const QByteArray path = QFile::encodeName(dir.filePath("tone.wav"));
     SF_INFO info{};
@@ -64,10 +64,11 @@ QByteArray writtenWav(int format, int channels, int rate) {
     SNDFILE* f = sf_open(path.constData(), SFM_WRITE, &info);
     if (f == nullptr)
         return {};
-    std::vector<float> frames(size_t(rate / 5) * size_t(channels));
+    const auto count = sf_count_t(rate * seconds);
+    std::vector<float> frames(size_t(count) * size_t(channels));
     for (size_t i = 0; i < frames.size(); ++i)
         frames[i] = 0.5f * float(std::sin(2 * M_PI * 440 * double(i / size_t(channels)) / rate));
-    sf_writef_float(f, frames.data(), rate / 5);
+    sf_writef_float(f, frames.data(), count);
     sf_close(f);
     QFile in(QString::fromLocal8Bit(path));
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
@@ -207,6 +208,9 @@ void PulseSoundTest::initTestCase() {
     QVERIFY(QFile::copy(source + "/data/hiscore.wav", dir_.filePath("hiscore.wav")));
     writeFile(dir_.filePath("error.wav"), "RIFF, but not really a wave file");
     QDir(dir_.path()).mkdir("boo.wav"); // a directory is no sound file
+    // Cues long enough to be still sounding when the server is asked about them, on a busy machine too.
+    writeFile(dir_.filePath("long1.wav"), writtenWav(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 22050, 4));
+    writeFile(dir_.filePath("long2.wav"), writtenWav(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 22050, 4));
     previous_ = QDir::currentPath();
     QDir::setCurrent(dir_.path());
 }
@@ -424,16 +428,32 @@ void PulseSoundTest::decodedLengthIsBounded() {
 void PulseSoundTest::newCueCutsOffThePlayingOneAndADrainedCueLeavesNoStream() {
     PulseSound s;
     const auto written = [](const PulseSound::State& st) { return st.written; };
-    s.play("hiscore.wav");
+    s.play("long1.wav");
     QVERIFY(s.waitFor(written, 5000).written);
     QTRY_COMPARE(sinkInputs(), 1);
-    s.play("laser.wav");
-    QVERIFY(s.settle().started.endsWith("/laser.wav"));
+    s.play("long2.wav");
+    QVERIFY(s.settle().started.endsWith("/long2.wav"));
     QVERIFY(s.waitFor(written, 5000).written);
     // One stream, now playing the second cue: the first has been cut off, not mixed or queued.
     QCOMPARE(sinkInputs(), 1);
-    // Once the cue has sounded its stream goes, at the server too.
-    QCOMPARE(s.waitFor([](const PulseSound::State& st) { return st.streams == 0; }, 5000).streams, 0);
+
+    // Cues in quick succession, faster than streams are made: each cuts off the one before, whatever state
+    // its stream is in, and one stream is left, playing the last.
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < 200; ++i) {
+        s.play(i % 2 ? "long1.wav" : "laser.wav");
+        if (i % 10 == 0)
+            QTest::qSleep(1 + i % 3); // now and then give a stream time to reach the server, or part of it
+    }
+    QVERIFY2(t.elapsed() < 200 * PlayReturnsWithinMs / 4, qPrintable(QString::number(t.elapsed())));
+    QVERIFY(s.settle().started.endsWith("/long1.wav"));
+    QVERIFY(s.waitFor(written, 5000).written);
+    QCOMPARE(sinkInputs(), 1);
+
+    // Once a cue has sounded its stream goes, at the server too.
+    s.play("laser.wav");
+    QCOMPARE(s.waitFor([](const PulseSound::State& st) { return st.streams == 0; }, 10000).streams, 0);
     QTRY_COMPARE(sinkInputs(), 0);
 }
 

@@ -86,6 +86,7 @@ struct PulseSound::Engine {
     void writeMore(size_t nbytes);
     void drained();
     void closeStream();
+    static void letGoWhenCreated(pa_stream* s, void*);
 
     template <class Change> void report(Change change) {
         {
@@ -360,6 +361,21 @@ void PulseSound::Engine::drained() {
     closeStream();
 }
 
+void PulseSound::Engine::letGoWhenCreated(pa_stream* s, void*) {
+    switch (pa_stream_get_state(s)) {
+    case PA_STREAM_READY:
+        pa_stream_disconnect(s); // ends in TERMINATED, below
+        break;
+    case PA_STREAM_FAILED:
+    case PA_STREAM_TERMINATED:
+        pa_stream_set_state_callback(s, nullptr, nullptr);
+        pa_stream_unref(s);
+        break;
+    default:
+        break;
+    }
+}
+
 void PulseSound::Engine::closeStream() {
     if (draining != nullptr) {
         pa_operation_cancel(draining);
@@ -367,10 +383,16 @@ void PulseSound::Engine::closeStream() {
         draining = nullptr;
     }
     if (stream != nullptr) {
-        pa_stream_set_state_callback(stream, nullptr, nullptr);
         pa_stream_set_write_callback(stream, nullptr, nullptr);
-        pa_stream_disconnect(stream);
-        pa_stream_unref(stream);
+        if (pa_stream_get_state(stream) == PA_STREAM_CREATING) {
+            // The server has not answered the stream's creation yet, and a stream can only be disconnected
+            // once it is there: it is let go as soon as it is, silent, since nothing is written to it.
+            pa_stream_set_state_callback(stream, letGoWhenCreated, nullptr);
+        } else {
+            pa_stream_set_state_callback(stream, nullptr, nullptr);
+            pa_stream_disconnect(stream);
+            pa_stream_unref(stream);
+        }
         stream = nullptr;
         report([](State& s) {
             s.streams = 0;
