@@ -28,6 +28,13 @@ struct Request {
     QString directory; // the working directory when the cue was asked for
 };
 
+// A string of its own, sharing no buffer with s. Qt shares string buffers with reference counts; a count that
+// two threads change is correct, but no string crosses between the window thread and the sound thread
+// sharing one, so that each buffer is freed by the thread that made it or took it over whole.
+QString unshared(const QString& s) {
+    return s.isNull() ? QString() : QString(s.unicode(), s.size());
+}
+
 struct FreeProplist {
     void operator()(pa_proplist* p) const { pa_proplist_free(p); }
 };
@@ -162,7 +169,7 @@ void PulseSound::Engine::takeRequests() {
         }
         if (pending.id == taken)
             return;
-        r = pending;
+        r = std::move(pending); // the strings go over to this thread whole
         taken = r.id;
     }
     handle(r);
@@ -413,7 +420,7 @@ void PulseSound::play(const QString& fileName) {
     {
         std::lock_guard lock(engine_->mutex);
         id = ++engine_->asked;
-        engine_->pending = Request{id, fileName, QDir::currentPath()};
+        engine_->pending = Request{id, unshared(fileName), unshared(QDir::currentPath())};
     }
     if (!engine_->thread.joinable()) {
         engine_->finish(id, QString()); // no sound thread could be made: silence
@@ -432,7 +439,8 @@ PulseSound::State PulseSound::waitFor(const std::function<bool(const State&)>& d
     std::unique_lock lock(engine_->mutex);
     engine_->changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
                               [&] { return done(engine_->state); });
-    return engine_->state;
+    const State& s = engine_->state;
+    return State{s.handled, unshared(s.started), s.connected, s.streams, s.written};
 }
 
 PulseSound::State PulseSound::settle(int timeoutMs) const {
