@@ -3,14 +3,14 @@
 #include "main.h"
 #include "system/Clock.h"
 #include "system/HelpRequest.h"
-#include "system/SdlSound.h"
+#include "system/PulseSound.h"
 #include "toolkit/Application.h"
 
 int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     SystemClock systemClock;
     installClock(systemClock);
-    SdlSound cues;
+    PulseSound cues;
     installSound(cues);
     HelpViewerProcess help;
     installHelpViewer(help);

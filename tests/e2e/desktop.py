@@ -150,8 +150,10 @@ class Desktop:
         os.makedirs(runtime, mode=0o700)
         self.env["XDG_RUNTIME_DIR"] = runtime
         self.env["PULSE_RUNTIME_PATH"] = os.path.join(runtime, "pulse")
+        # Without rewinds: the null sink's rewind drops the start of a short stream that arrives while it is
+        # idle, before its monitor sees it (paplay's too); a sound card's does not.
         self._spawn(["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
-                     "--load=module-null-sink sink_name=null", "--load=module-native-protocol-unix"])
+                     "--load=module-null-sink sink_name=null norewinds=1", "--load=module-native-protocol-unix"])
         if not wait_for(lambda: self.run(["pactl", "info"], check=False).returncode == 0, 15):
             fail("PulseAudio did not start")
         self.run(["pactl", "set-default-sink", "null"])

@@ -1,0 +1,344 @@
+"""The game's figures beside a bare Qt window and paplay, in one interleaved run on one X server and one sound
+server (PulseAudio, null sink): start-up to mapped window and resident memory, shared libraries, processor
+time per thread while idle (before and after a cue), processor time while a cue plays, click to first sound,
+and what the game writes to standard error without a sound server. Prints medians and ratios."""
+import os
+import shutil
+import socket
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
+import desktop  # noqa: E402
+
+BUILD = os.environ.get("PIRKOLO_BUILD", os.path.join(desktop.SOURCE, "build/release"))
+BARE = os.path.join(BUILD, "tests/bench/bare_window")
+GAME = os.path.join(BUILD, "src/pirkolo")
+RUNS = 7
+CUE = "hiscore.wav"  # the longest cue, 1.1 s; the bench's data directory plays it for "1&0 Versuche"
+TEN_TRIES = (16 + 50, 272 + 12)
+
+
+def rss_kib(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return 0
+
+
+def libraries(pid):
+    with open(f"/proc/{pid}/maps") as f:
+        paths = {line.split(None, 5)[5].strip() for line in f if len(line.split(None, 5)) == 6}
+    return sorted(os.path.basename(p) for p in paths if ".so" in os.path.basename(p))
+
+
+def thread_times(pid):
+    """Processor time per thread in ns, keyed by (thread id, name)."""
+    out = {}
+    for tid in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{tid}/comm") as f:
+                name = f.read().strip()
+            with open(f"/proc/{pid}/task/{tid}/schedstat") as f:
+                out[(int(tid), name)] = int(f.read().split()[0])
+        except OSError:
+            pass
+    return out
+
+
+def delta_ms(before, after):
+    return {key: (ns - before.get(key, 0)) / 1e6 for key, ns in after.items()}
+
+
+def per_thread(deltas):
+    return ", ".join(f"{name} {ms:.2f}" for (tid, name), ms in sorted(deltas.items()))
+
+
+class BenchDesktop(desktop.Desktop):
+    """The test desktop, on an X server that is surely its own: where another program takes the same display
+    number at the same moment, one of the two servers fails to start, and the next number is tried."""
+
+    DISPLAYS = list(range(70, 80)) + list(range(140, 200))
+
+    def _start_x(self):
+        for n in self.DISPLAYS:
+            if os.path.exists(f"/tmp/.X{n}-lock") or os.path.exists(f"/tmp/.X11-unix/X{n}"):
+                continue
+            self.env["DISPLAY"] = f":{n}"
+            self.x_log = os.path.join(self.tmp, f"Xvfb-{n}.log")
+            with open(self.x_log, "w") as log:
+                p = subprocess.Popen(["Xvfb", f":{n}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                                     env=self.env, stdout=log, stderr=log)
+            up = desktop.wait_for(lambda: p.poll() is not None or
+                                  self.run(["xdpyinfo"], check=False).returncode == 0, 15)
+            if up and p.poll() is None:
+                self.procs.append(p)
+                return
+            if p.poll() is None:
+                p.kill()
+            p.wait()
+        desktop.fail("Xvfb did not start")
+
+
+class MapWatcher:
+    """Notes every top-level window the X server maps, as it happens: one connection that listens, where
+    asking with xdotool again and again would load the server while it starts the program measured."""
+
+    def __init__(self, d):
+        self.proc = subprocess.Popen(["xev", "-root", "-event", "substructure"], env=d.env, stdout=subprocess.PIPE,
+                                     stderr=subprocess.DEVNULL, text=True)
+        self.maps = []  # (time, window id)
+        self.lock = threading.Lock()
+        threading.Thread(target=self._read, daemon=True).start()
+        time.sleep(0.3)
+
+    def _read(self):
+        for line in self.proc.stdout:
+            if line.startswith("MapNotify event"):
+                now = time.monotonic()
+                # The next line names the window: "    event 0x..., window 0x..., override NO"
+                detail = next(self.proc.stdout, "")
+                if "override NO" in detail:
+                    with self.lock:
+                        self.maps.append((now, detail.split("window ")[1].split(",")[0]))
+
+    def first_since(self, since):
+        with self.lock:
+            return next(((t, w) for t, w in self.maps if t >= since), None)
+
+    def stop(self):
+        self.proc.terminate()
+        self.proc.wait(5)
+
+
+class Program:
+    watcher = None
+
+    def __init__(self, d, binary, cwd, env=None, stderr=None):
+        if Program.watcher is None:
+            Program.watcher = MapWatcher(d)
+        self.output = stderr or tempfile.TemporaryFile()
+        self.begin = time.monotonic()
+        self.proc = subprocess.Popen([binary], cwd=cwd, env=env or d.env, stdout=self.output, stderr=self.output)
+        self.window = None
+        found = desktop.wait_for(lambda: self.proc.poll() is not None or Program.watcher.first_since(self.begin),
+                                 20, step=0.002)
+        if not found or found is True:
+            status = self.proc.poll()
+            self.end()
+            self.output.seek(0)
+            desktop.fail(f"{binary} showed no window (exit status {status}); it printed:\n"
+                         + self.output.read().decode(errors="replace"))
+        mapped_at, self.window = found
+        self.shown = mapped_at - self.begin
+
+    def end(self):
+        if self.proc.poll() is None:
+            self.proc.terminate()
+        self.proc.wait(5)
+
+
+class Recorder:
+    """Reads the null sink's monitor with little latency and notes when the first loud sample comes."""
+
+    def __init__(self, env):
+        self.proc = subprocess.Popen(["parec", "-d", "null.monitor", "--raw", "--format=s16le", "--channels=1",
+                                      "--rate=44100", "--latency-msec=5"], env=env, stdout=subprocess.PIPE,
+                                     stderr=subprocess.DEVNULL)
+        self.armed_at = None
+        self.heard_at = None
+        self.lock = threading.Lock()
+        threading.Thread(target=self._read, daemon=True).start()
+        time.sleep(0.5)
+
+    def _read(self):
+        while True:
+            chunk = self.proc.stdout.read(220)
+            if not chunk:
+                return
+            now = time.monotonic()
+            loud = any(abs(int.from_bytes(chunk[i:i + 2], "little", signed=True)) > 1000
+                       for i in range(0, len(chunk) - 1, 2))
+            with self.lock:
+                if loud and self.armed_at is not None and self.heard_at is None:
+                    self.heard_at = now
+
+    def arm(self):
+        with self.lock:
+            self.armed_at, self.heard_at = time.monotonic(), None
+
+    def onset_ms(self, since, timeout=3.0):
+        desktop.wait_for(lambda: self.heard_at is not None, timeout, step=0.002)
+        return None if self.heard_at is None else (self.heard_at - since) * 1000
+
+    def stop(self):
+        self.proc.terminate()
+        self.proc.wait(5)
+
+
+def click(d, window, point):
+    d.run(["xdotool", "windowraise", window])
+    begin = time.monotonic()
+    d.run(["xdotool", "mousemove", "--window", window, str(point[0]), str(point[1]), "click", "1"])
+    return begin
+
+
+def startup_and_memory(d, data):
+    samples = {"bare Qt window": [], "Pirkolo": []}
+    libs = {}
+    for binary in (BARE, GAME):  # warm the file cache
+        Program(d, binary, data).end()
+    for _ in range(RUNS):
+        for name, binary in (("bare Qt window", BARE), ("Pirkolo", GAME)):
+            p = Program(d, binary, data)
+            time.sleep(1.0)  # settled: first paint done, sound server connected
+            samples[name].append((p.shown, rss_kib(p.proc.pid)))
+            libs[name] = libraries(p.proc.pid)
+            p.end()
+    rows = {n: (statistics.median(s[0] for s in v), statistics.median(s[1] for s in v)) for n, v in samples.items()}
+    print(f"== 3. start-up and memory, median of {RUNS} interleaved starts")
+    print("program                     start-up to mapped window   resident memory")
+    for name, (t, m) in rows.items():
+        print(f"{name:26s}  {t * 1000:8.0f} ms                 {m / 1024:7.1f} MiB")
+    (tb, mb), (tg, mg) = rows["bare Qt window"], rows["Pirkolo"]
+    print(f"ratio Pirkolo / bare window:   {tg / tb:5.2f} x time          {mg / mb:5.2f} x memory")
+    extra = [lib for lib in libs["Pirkolo"] if lib not in libs["bare Qt window"]]
+    print(f"shared libraries: bare window {len(libs['bare Qt window'])}, Pirkolo {len(libs['Pirkolo'])}; "
+          f"Pirkolo's beyond the bare window ({len(extra)}):")
+    print("  " + " ".join(extra))
+    print()
+
+
+def idle_and_cues(d, data):
+    bare = Program(d, BARE, data)
+    game = Program(d, GAME, data)
+    time.sleep(2.0)
+    print("== 1. processor time over 10 s of idle, per thread (ms), both windows shown side by side")
+    for label in ("nothing played yet", "after a cue has finished"):
+        if label.startswith("after"):
+            click(d, game.window, TEN_TRIES)
+            time.sleep(3.0)  # the cue (1.1 s) has sounded and its stream is gone
+        b0, g0 = thread_times(bare.proc.pid), thread_times(game.proc.pid)
+        time.sleep(10.0)
+        b, g = delta_ms(b0, thread_times(bare.proc.pid)), delta_ms(g0, thread_times(game.proc.pid))
+        print(f"{label}:")
+        print(f"  bare Qt window  total {sum(b.values()):7.2f} ms   ({per_thread(b)})")
+        print(f"  Pirkolo         total {sum(g.values()):7.2f} ms   ({per_thread(g)})")
+    print()
+
+    recorder = Recorder(d.env)
+    cue = os.path.join(data, "next.wav")
+    game_onsets, paplay_onsets, game_cpu, sound_cpu, paplay_cpu = [], [], [], [], []
+    # One warm-up of each, then interleaved: the game's click, paplay of the same file.
+    for trial in range(RUNS + 1):
+        before = thread_times(game.proc.pid)
+        recorder.arm()
+        begin = click(d, game.window, TEN_TRIES)
+        onset = recorder.onset_ms(begin)
+        time.sleep(2.5)
+        spent = delta_ms(before, thread_times(game.proc.pid))
+        recorder.arm()
+        begin = time.monotonic()
+        p = subprocess.Popen(["paplay", cue], env=d.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        paplay_onset = recorder.onset_ms(begin)
+        _, _, usage = os.wait4(p.pid, 0)
+        time.sleep(1.0)
+        if trial == 0:
+            continue
+        game_onsets.append(onset if onset is not None else float("nan"))
+        paplay_onsets.append(paplay_onset if paplay_onset is not None else float("nan"))
+        game_cpu.append(sum(spent.values()))
+        sound_cpu.append(sum(ms for (tid, name), ms in spent.items() if name == "pirkolo-sound"))
+        paplay_cpu.append((usage.ru_utime + usage.ru_stime) * 1000)
+    recorder.stop()
+    bare.end()
+    game.end()
+
+    med = statistics.median
+    print(f"== 2. processor time while the {CUE} cue (1.1 s) plays, median of {RUNS} interleaved runs")
+    print(f"  Pirkolo, click to 2.5 s later: whole process {med(game_cpu):6.2f} ms, of it its sound thread "
+          f"{med(sound_cpu):5.2f} ms (the rest is the window: pressed button, repaint)")
+    print(f"  paplay of the same file, whole process:      {med(paplay_cpu):6.2f} ms")
+    print(f"  ratio Pirkolo's sound thread / paplay: {med(sound_cpu) / med(paplay_cpu):5.2f} x; "
+          f"whole process / paplay: {med(game_cpu) / med(paplay_cpu):5.2f} x")
+    print()
+    print(f"== 4. first sound at the null sink, median of {RUNS} interleaved runs (ms)")
+    print(f"  Pirkolo, xdotool click on \"1&0 Versuche\": {med(game_onsets):6.1f}   "
+          f"(all: {' '.join(f'{x:.0f}' for x in game_onsets)})")
+    print(f"  paplay, exec:                             {med(paplay_onsets):6.1f}   "
+          f"(all: {' '.join(f'{x:.0f}' for x in paplay_onsets)})")
+    print(f"  Pirkolo - paplay: {med(game_onsets) - med(paplay_onsets):+.1f} ms")
+    print()
+
+
+def without_sound_server(d, data):
+    print("== 5. standard error without a sound server (a cue played, then \"&Ende\")")
+    env = dict(d.env)
+    nowhere = tempfile.mkdtemp(prefix="pirkolo-nosound-")
+    env["XDG_RUNTIME_DIR"] = nowhere
+    env.pop("PULSE_RUNTIME_PATH", None)
+    env["PULSE_SERVER"] = "unix:" + os.path.join(nowhere, "no-server")
+    for name, binary in (("bare Qt window", BARE), ("Pirkolo", GAME)):
+        with tempfile.TemporaryFile() as err:
+            p = Program(d, binary, data, env=env, stderr=err)
+            time.sleep(0.5)
+            if binary == GAME:
+                click(d, p.window, TEN_TRIES)
+                time.sleep(0.5)
+                d.run(["xdotool", "mousemove", "--window", p.window, str(432 + 50), str(336 + 12), "click", "1"])
+                try:
+                    p.proc.wait(10)
+                except subprocess.TimeoutExpired:
+                    print("  Pirkolo did not end after \"&Ende\"")
+            p.end()
+            err.seek(0)
+            said = err.read().decode(errors="replace")
+        lines = said.splitlines()
+        print(f"  {name:16s} {len(said):5d} bytes, {len(lines)} lines" + "".join(f"\n    | {l}" for l in lines[:10]))
+    shutil.rmtree(nowhere, ignore_errors=True)
+
+    # A server that takes the connection and never answers: the window must not wait for it.
+    mute_dir = tempfile.mkdtemp(prefix="pirkolo-mute-")
+    mute = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    mute.bind(os.path.join(mute_dir, "native"))
+    mute.listen(8)
+    held = []
+    threading.Thread(target=lambda: [held.append(mute.accept()) for _ in iter(int, 1)], daemon=True).start()
+    env = dict(d.env)
+    env["PULSE_SERVER"] = "unix:" + os.path.join(mute_dir, "native")
+    with tempfile.TemporaryFile() as err:
+        p = Program(d, GAME, data, env=env, stderr=err)
+        time.sleep(0.5)
+        click(d, p.window, TEN_TRIES)
+        time.sleep(0.5)
+        begin = click(d, p.window, (432 + 50, 336 + 12))  # "&Ende": a 1500 ms pause, then the window closes
+        try:
+            p.proc.wait(60)
+            print(f"  with a server that never answers: \"&Ende\" to exit {time.monotonic() - begin:.2f} s "
+                  f"(its pause is 1.5 s), {len(held)} connection(s) tried, {len(err.read() if err.seek(0) == 0 else b'')}"
+                  " bytes on standard error")
+        except subprocess.TimeoutExpired:
+            print("  with a server that never answers: the game did not end within 60 s of \"&Ende\"")
+        p.end()
+    mute.close()
+    shutil.rmtree(mute_dir, ignore_errors=True)
+    print()
+
+
+def main():
+    with BenchDesktop() as d:
+        data = os.path.join(d.tmp, "data")
+        shutil.copytree(os.path.join(desktop.SOURCE, "data"), data)
+        shutil.copy(os.path.join(data, CUE), os.path.join(data, "next.wav"))
+        idle_and_cues(d, data)
+        startup_and_memory(d, data)
+        without_sound_server(d, data)
+
+
+if __name__ == "__main__":
+    main()
