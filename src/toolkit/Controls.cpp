@@ -1,9 +1,51 @@
 #include "toolkit/Controls.h"
 
+#include "toolkit/Accessible.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
+#include <algorithm>
 
-TImage::TImage(QWidget* parent) : QWidget(parent) {}
+namespace {
+
+// The keyboard's cell cursor: a black, yellow and black frame around the tile, plain on every picture the
+// game puts on a cell. A window of its own over the pictures, so that it shows also on a mouse or the target.
+class CellCursorMark final : public QWidget {
+public:
+    explicit CellCursorMark(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect r = rect();
+        const auto frame = [&p](QRect box, QColor colour) {
+            p.fillRect(box.left(), box.top(), box.width(), 1, colour);
+            p.fillRect(box.left(), box.bottom(), box.width(), 1, colour);
+            p.fillRect(box.left(), box.top(), 1, box.height(), colour);
+            p.fillRect(box.right(), box.top(), 1, box.height(), colour);
+        };
+        frame(r, Qt::black);
+        frame(r.adjusted(1, 1, -1, -1), QColor(255, 255, 0));
+        frame(r.adjusted(2, 2, -2, -2), Qt::black);
+    }
+};
+
+} // namespace
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {
+    installAccessibleControls();
+}
+
+TImage::~TImage() {
+    delete cursorMark_; // owned by the parent, but it belongs to this control
+}
 
 void TImage::setPicture(const QPixmap& picture) {
     picture_ = picture;
@@ -40,6 +82,142 @@ void TImage::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
 }
 
+void TImage::clickAt(QPoint at, Qt::KeyboardModifiers modifiers) {
+    emit mouseDown(Qt::LeftButton, modifiers, at.x(), at.y());
+    emit clicked();
+}
+
+void TImage::setCellCount(QSize count) {
+    cellCount_ = count;
+    setFocusPolicy(isGrid() ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void TImage::setCellPitch(QSize pitch) {
+    cellPitch_ = pitch;
+    setFocusPolicy(isGrid() ? Qt::TabFocus : Qt::NoFocus);
+}
+
+QRect TImage::cellRect(QPoint cell) const {
+    // Each tile is one pixel narrower and lower than the pitch: the gap follows it.
+    return {cell.x() * cellPitch_.width(), cell.y() * cellPitch_.height(), cellPitch_.width() - 1,
+            cellPitch_.height() - 1};
+}
+
+QPoint TImage::cellCentre(QPoint cell) const {
+    const QRect tile = cellRect(cell);
+    return {tile.left() + tile.width() / 2, tile.top() + tile.height() / 2};
+}
+
+void TImage::setCursorCell(QPoint cell) {
+    cell.setX(std::clamp(cell.x(), 0, std::max(cellCount_.width() - 1, 0)));
+    cell.setY(std::clamp(cell.y(), 0, std::max(cellCount_.height() - 1, 0)));
+    if (cell == cursor_)
+        return;
+    cursor_ = cell;
+    placeCursor();
+    if (hasFocus())
+        tellCursorCell();
+}
+
+QString TImage::cellName(QPoint cell) const {
+    const QPoint centre = cellCentre(cell);
+    QString name = namer_ ? namer_(centre) : QStringLiteral("%1,%2").arg(cell.x() + 1).arg(cell.y() + 1);
+    // A picture that lies on the cell is part of what the cell shows.
+    if (QWidget* parent = parentWidget()) {
+        QWidget* top = parent->childAt(mapToParent(centre));
+        if (top != nullptr && top != this && !top->accessibleName().isEmpty())
+            name += QStringLiteral(", ") + top->accessibleName();
+    }
+    return name;
+}
+
+void TImage::keyPressEvent(QKeyEvent* event) {
+    if (!isGrid()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int lastColumn = cellCount_.width() - 1;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        setCursorCell(cursor_ - QPoint(1, 0));
+        break;
+    case Qt::Key_Right:
+        setCursorCell(cursor_ + QPoint(1, 0));
+        break;
+    case Qt::Key_Up:
+        setCursorCell(cursor_ - QPoint(0, 1));
+        break;
+    case Qt::Key_Down:
+        setCursorCell(cursor_ + QPoint(0, 1));
+        break;
+    case Qt::Key_Home:
+        setCursorCell({0, cursor_.y()});
+        break;
+    case Qt::Key_End:
+        setCursorCell({lastColumn, cursor_.y()});
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A held key is one press, as a held mouse button is.
+        if (!event->isAutoRepeat())
+            pressCursorCell(event->modifiers());
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void TImage::pressCursorCell(Qt::KeyboardModifiers modifiers) {
+    // The click goes where the mouse's would: to the topmost picture at the cell's middle. A found mouse
+    // takes it, the target marker swallows it, and the board itself gets it everywhere else.
+    const QPoint centre = cellCentre(cursor_);
+    QWidget* parent = parentWidget();
+    QWidget* top = parent != nullptr ? parent->childAt(mapToParent(centre)) : this;
+    if (auto* picture = qobject_cast<TImage*>(top))
+        picture->clickAt(picture->mapFrom(parent, mapToParent(centre)), modifiers);
+}
+
+void TImage::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (!isGrid())
+        return;
+    placeCursor();
+    // After the focus event of the whole control, which the toolkit sends once this handler has returned.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus())
+            tellCursorCell();
+    });
+}
+
+void TImage::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    placeCursor();
+}
+
+void TImage::placeCursor() {
+    if (!isGrid() || parentWidget() == nullptr)
+        return;
+    if (!hasFocus()) {
+        if (cursorMark_)
+            cursorMark_->hide();
+        return;
+    }
+    if (!cursorMark_)
+        cursorMark_ = new CellCursorMark(parentWidget());
+    cursorMark_->setGeometry(cellRect(cursor_).translated(pos()));
+    cursorMark_->raise();
+    cursorMark_->show();
+}
+
+void TImage::tellCursorCell() {
+    if (!QAccessible::isActive())
+        return;
+    tellFocusedCell(this);
+}
+
 TBevel::TBevel(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -72,7 +250,14 @@ void TPanel::paintEvent(QPaintEvent*) {
     bevel(r.adjusted(1, 1, -1, -1), light, shadow); // raised inner
 }
 
-TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent), panel_(new QLabel(this)) {
+TStatusBar::TStatusBar(QWidget* parent)
+    : QWidget(parent), panel_(new QLabel(this)), announcement_(new QWidget(this)) {
+    installAccessibleControls();
+    announcement_->setObjectName(QStringLiteral("announcement"));
+    announcement_->setAccessibleName(QString());
+    announcement_->setGeometry(0, 0, 0, 0);
+    announcement_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    announcement_->hide();
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
     panel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -88,6 +273,15 @@ QString TStatusBar::panelText() const {
 
 void TStatusBar::setPanelText(const QString& text) {
     panel_->setText(text);
+    announce(text);
+}
+
+void TStatusBar::announce(const QString& text) {
+    // Screen readers speak a notification when it appears; hidden first, it appears anew for every text, the
+    // same text set twice included.
+    announcement_->hide();
+    announcement_->setAccessibleName(text.trimmed());
+    announcement_->show();
 }
 
 void TStatusBar::resizeEvent(QResizeEvent*) {

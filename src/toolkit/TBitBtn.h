@@ -3,7 +3,8 @@
 // shows while the button is enabled, the right one while it is disabled. The strip's bottom-left pixel names
 // its transparent colour. Glyph and caption are left-aligned: the glyph `margin` pixels from the left edge,
 // the caption `spacing` pixels right of the glyph; a negative margin centres the two together. "&" in the
-// caption underlines the next character and makes Alt with that character press the button.
+// caption underlines the next character and makes Alt with that character press the button. Space and Return
+// press the focused button.
 #include <QAbstractButton>
 #include <QPixmap>
 
@@ -26,6 +27,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Return presses the focused button, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPixmap strip_;
