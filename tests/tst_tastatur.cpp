@@ -93,6 +93,7 @@ private slots:
     void boardIsATableOfNamedCells();
     void everyStatusTextIsAnnounced();
     void informationDialogIsAModalDialog();
+    void helpIsAskedBesideTheMainWindow();
 };
 
 void TastaturTest::boardFollowsTheNineButtonsInTheTabChain() {
@@ -369,7 +370,21 @@ void TastaturTest::informationDialogIsAModalDialog() {
     f.click(f.form->BitBtn7);
     QCOMPARE(role, QAccessible::Dialog);
     QVERIFY(whileShown.modal);
+    // A screen reader reads a dialog's lines of three words and more: the product name goes with the next
+    // line.
+    QCOMPARE(QAccessible::queryAccessibleInterface(AboutBox->Label2)->text(QAccessible::Name),
+             QStringLiteral("Pirkolo für WIN95 und NT 4.0"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(AboutBox)->text(QAccessible::Name),
+             QStringLiteral("Info"));
     QVERIFY(!QAccessible::queryAccessibleInterface(AboutBox)->state().modal);
+}
+
+void TastaturTest::helpIsAskedBesideTheMainWindow() {
+    GameFixture f;
+    f.click(f.form->BitBtn5);
+    QCOMPARE(f.help.requests.size(), size_t(1));
+    QCOMPARE(f.help.requests[0].gameFrame, f.form->frameGeometry());
+    QVERIFY(f.help.requests[0].gameFrame.contains(f.form->geometry()));
 }
 
 QTEST_MAIN(TastaturTest)

@@ -28,7 +28,9 @@ TApplication::~TApplication() {
 }
 
 void TApplication::HelpContext(int context) const {
-    helpViewer().showContext(HelpFile, context);
+    // The viewer opens beside the main window, where it covers none of the game.
+    const QWidget* main = MainForm();
+    helpViewer().showContext(HelpFile, context, main != nullptr ? main->frameGeometry() : QRect());
 }
 
 int TApplication::Run() {

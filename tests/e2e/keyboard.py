@@ -2,6 +2,7 @@
 to the board, arrows and Space; every report, every found mouse and the win read from the status bar, and each
 of these texts also seen as a notification appearing in the status bar, the event the screen reader Orca speaks
 without being asked. The cell under the cursor is told as it moves."""
+import sys
 import time
 
 import desktop
@@ -30,13 +31,24 @@ class Events:
         except Exception:  # noqa: BLE001 - events of objects that went away
             return False
 
+    def _named(self, event, role):
+        """The name of the event's source where it has the role; pictures come and go while they are read."""
+        try:
+            if event.detail1 and self._mine(event) and event.source.getRole() == role:
+                return event.source.name
+        except Exception:  # noqa: BLE001 - objects that went away
+            pass
+        return None
+
     def _showing(self, event):
-        if event.detail1 and self._mine(event) and event.source.getRole() == self.pyatspi.ROLE_NOTIFICATION:
-            self.notifications.append(event.source.name)
+        name = self._named(event, self.pyatspi.ROLE_NOTIFICATION)
+        if name is not None:
+            self.notifications.append(name)
 
     def _focused(self, event):
-        if event.detail1 and self._mine(event) and event.source.getRole() == self.pyatspi.ROLE_TABLE_CELL:
-            self.focused.append(event.source.name)
+        name = self._named(event, self.pyatspi.ROLE_TABLE_CELL)
+        if name is not None:
+            self.focused.append(name)
 
     def pump(self):
         while self.context.pending():
@@ -114,5 +126,25 @@ def game():
         check(d.game.poll() is None, "the game still runs")
 
 
+def viewer():
+    """The help pages by keys: the viewer opens beside the game, not over it, and Escape closes it."""
+    with desktop.Desktop() as d:
+        play.start(d)
+        d.run(["xdotool", "windowfocus", "--sync", d.window])
+        press(d, "alt+a")  # "&Anleitung"
+        shown = wait_for(lambda: d.windows_named("^Pirkolo-Hilfe"), 8)
+        check(shown, "the help viewer opens")
+        time.sleep(0.5)
+        game, view = d.geometry(), d.window_geometry(shown[0])
+        apart = (view["X"] >= game["X"] + game["WIDTH"] or view["X"] + view["WIDTH"] <= game["X"]
+                 or view["Y"] >= game["Y"] + game["HEIGHT"] or view["Y"] + view["HEIGHT"] <= game["Y"])
+        check(apart, f"it stands beside the game's window {game}, not over it: {view}")
+        d.keep_screenshot("help_beside.png", "root")
+        d.run(["xdotool", "windowfocus", "--sync", shown[0]])
+        press(d, "Down", "Down", "Escape")
+        check(wait_for(lambda: not d.windows_named("^Pirkolo-Hilfe"), 5), "Escape closes it")
+        check(d.game.poll() is None, "the game still runs")
+
+
 if __name__ == "__main__":
-    desktop.run(game)
+    desktop.run({"game": game, "viewer": viewer}[sys.argv[1] if len(sys.argv) > 1 else "game"])
