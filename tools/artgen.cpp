@@ -298,47 +298,55 @@ QImage marble() {
 
 // --- glyphs ------------------------------------------------------------------------------------------------
 
-// The disabled twin: the symbol's outline and black lines as grey, each with a white pixel below right of it,
-// on the transparent colour, so the greyed glyph looks engraved like the greyed caption beside it.
-QImage disabledTwin(const QImage& symbol, QRgb transparent) {
-    QImage out(16, 16, QImage::Format_RGB32);
+// The disabled twin: the symbol's outline and black lines as grey, each with a white copy below right of it,
+// on the transparent colour, so the greyed glyph looks engraved like the greyed caption beside it. At a scale
+// the lines and the offset are that many pixels wide.
+QImage disabledTwin(const QImage& symbol, QRgb transparent, int scale = 1) {
+    const int size = 16 * scale;
+    QImage out(size, size, QImage::Format_RGB32);
     out.fill(transparent);
     auto inSymbol = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < 16 && y < 16 && symbol.pixel(x, y) != transparent;
+        return x >= 0 && y >= 0 && x < size && y < size && symbol.pixel(x, y) != transparent;
     };
     auto isInk = [&](int x, int y) {
         if (!inSymbol(x, y))
             return false;
-        const bool edge =
-            !inSymbol(x - 1, y) || !inSymbol(x + 1, y) || !inSymbol(x, y - 1) || !inSymbol(x, y + 1);
+        bool edge = false;
+        for (int d = 1; d <= scale; ++d)
+            edge = edge || !inSymbol(x - d, y) || !inSymbol(x + d, y) || !inSymbol(x, y - d) ||
+                   !inSymbol(x, y + d);
         const QRgb c = symbol.pixel(x, y);
         return edge || (qRed(c) < 64 && qGreen(c) < 64 && qBlue(c) < 64);
     };
-    for (int y = 0; y < 15; ++y)
-        for (int x = 0; x < 15; ++x)
+    for (int y = 0; y < size - scale; ++y)
+        for (int x = 0; x < size - scale; ++x)
             if (isInk(x, y))
-                out.setPixel(x + 1, y + 1, White);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
+                out.setPixel(x + scale, y + scale, White);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
             if (isInk(x, y))
                 out.setPixel(x, y, Grey);
-    out.setPixel(0, 15, transparent);
+    out.setPixel(0, size - 1, transparent);
     return out;
 }
 
-QImage strip(QRgb transparent, const std::function<void(QPainter&)>& draw) {
-    QImage symbol(16, 16, QImage::Format_RGB32);
+// A glyph strip drawn at a scale: the same drawing, rasterised on a grid that many times finer, without
+// smoothing, so the glyph keeps its few colours and gains finer curves.
+QImage strip(QRgb transparent, int scale, const std::function<void(QPainter&)>& draw) {
+    const int size = 16 * scale;
+    QImage symbol(size, size, QImage::Format_RGB32);
     symbol.fill(transparent);
     {
         QPainter p(&symbol);
         p.setRenderHint(QPainter::Antialiasing, false);
+        p.scale(scale, scale);
         draw(p);
     }
-    symbol.setPixel(0, 15, transparent); // the bottom-left pixel names the transparent colour
-    QImage out(32, 16, QImage::Format_RGB32);
+    symbol.setPixel(0, size - 1, transparent); // the bottom-left pixel names the transparent colour
+    QImage out(2 * size, size, QImage::Format_RGB32);
     QPainter p(&out);
     p.drawImage(0, 0, symbol);
-    p.drawImage(16, 0, disabledTwin(symbol, transparent));
+    p.drawImage(size, 0, disabledTwin(symbol, transparent, scale));
     return out;
 }
 
@@ -352,8 +360,8 @@ void fill(QPainter& p, QColor line, QColor area) {
     p.setBrush(area);
 }
 
-QImage lamp() {
-    return strip(Olive, [](QPainter& p) {
+QImage lamp(int scale = 1) {
+    return strip(Olive, scale, [](QPainter& p) {
         fill(p, Qt::black, QColor(192, 192, 192));
         p.drawEllipse(1, 1, 13, 13);
         pen(p, Qt::white);
@@ -368,8 +376,8 @@ QImage lamp() {
     });
 }
 
-QImage bulb() {
-    return strip(Olive, [](QPainter& p) {
+QImage bulb(int scale = 1) {
+    return strip(Olive, scale, [](QPainter& p) {
         pen(p, QColor(255, 255, 0));
         p.drawLine(7, 0, 7, 1);
         p.drawLine(1, 6, 2, 6);
@@ -388,8 +396,8 @@ QImage bulb() {
     });
 }
 
-QImage book() {
-    return strip(Olive, [](QPainter& p) {
+QImage book(int scale = 1) {
+    return strip(Olive, scale, [](QPainter& p) {
         fill(p, Qt::black, Qt::white);
         p.drawPolygon(QPolygon({QPoint(1, 9), QPoint(8, 4), QPoint(14, 7), QPoint(7, 13)}));
         pen(p, Qt::black);
@@ -402,8 +410,8 @@ QImage book() {
     });
 }
 
-QImage helpBook() {
-    return strip(Olive, [](QPainter& p) {
+QImage helpBook(int scale = 1) {
+    return strip(Olive, scale, [](QPainter& p) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 255, 0));
         p.drawEllipse(3, 0, 9, 9);
@@ -423,8 +431,8 @@ QImage helpBook() {
     });
 }
 
-QImage document() {
-    return strip(Purple, [](QPainter& p) {
+QImage document(int scale = 1) {
+    return strip(Purple, scale, [](QPainter& p) {
         fill(p, Qt::black, QColor(255, 255, 0));
         p.drawRect(1, 5, 13, 9);
         fill(p, QColor(128, 128, 0), QColor(255, 255, 128));
@@ -440,8 +448,8 @@ QImage document() {
     });
 }
 
-QImage door() {
-    return strip(Olive, [](QPainter& p) {
+QImage door(int scale = 1) {
+    return strip(Olive, scale, [](QPainter& p) {
         fill(p, Qt::black, QColor(128, 0, 0));
         p.drawRect(3, 0, 9, 14);
         fill(p, Qt::black, QColor(128, 255, 255));
@@ -455,8 +463,8 @@ QImage door() {
     });
 }
 
-QImage disc() {
-    return strip(Olive, [](QPainter& p) {
+QImage disc(int scale = 1) {
+    return strip(Olive, scale, [](QPainter& p) {
         fill(p, Qt::black, QColor(192, 192, 192));
         p.drawEllipse(0, 0, 14, 14);
         const QColor rainbow[] = {QColor(0, 255, 255), QColor(255, 0, 255), QColor(255, 255, 0),
@@ -474,11 +482,12 @@ QImage disc() {
 // --- application icon
 // ----------------------------------------------------------------------------------------
 
-QImage cogIcon() {
-    QImage img(32, 32, QImage::Format_ARGB32);
+QImage cogIcon(int scale = 1) {
+    QImage img(32 * scale, 32 * scale, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
+    p.scale(scale, scale);
     QPolygonF cog;
     const double cx = 15.5, cy = 15.5;
     for (int i = 0; i < 64; ++i) {
@@ -509,11 +518,12 @@ QImage cogIcon() {
 // ------------------------------------------------------------------------------------
 
 // A grey filing cabinet with three drawers, each with a small dark handle, on a transparent ground.
-QImage filingCabinet() {
-    QImage img(32, 32, QImage::Format_ARGB32);
+QImage filingCabinet(int scale = 1) {
+    QImage img(32 * scale, 32 * scale, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
+    p.scale(scale, scale);
     p.setPen(Qt::black);
     p.setBrush(QColor(192, 192, 192));
     p.drawRect(6, 1, 19, 29);
@@ -535,11 +545,12 @@ QImage filingCabinet() {
 }
 
 // A grey monitor on a stand; its yellow screen shows a winking smiley.
-QImage monitor() {
-    QImage img(200, 228, QImage::Format_RGB32);
+QImage monitor(int scale = 1) {
+    QImage img(200 * scale, 228 * scale, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(scale, scale);
     // the stand
     p.setPen(QPen(Qt::black, 2));
     p.setBrush(QColor(128, 128, 128));
@@ -570,8 +581,8 @@ QImage monitor() {
 }
 
 // The OK button's glyph: a green check mark, with its grey twin.
-QImage checkMark() {
-    return strip(Olive, [](QPainter& p) {
+QImage checkMark(int scale = 1) {
+    return strip(Olive, scale, [](QPainter& p) {
         pen(p, QColor(0, 128, 0));
         const QPoint stroke[] = {{2, 8}, {5, 11}, {13, 3}};
         for (int w = 0; w < 3; ++w) {
@@ -586,6 +597,25 @@ bool save(const QImage& img, const QDir& dir, const char* name) {
         return true;
     std::fprintf(stderr, "artgen: cannot write %s\n", name);
     return false;
+}
+
+// The drawings for screens of twice the density, beside the others under the names Qt looks for there
+// (name@2x.png). The board, mouse and target tiles are pixel art whose grid the game's geometry rests on: Qt
+// doubles them exactly, and they have no finer drawing.
+bool saveDoubleDensity(const QDir& dir) {
+    bool ok = true;
+    ok &= save(lamp(2), dir, "lampe@2x.png");
+    ok &= save(bulb(2), dir, "gluehbirne@2x.png");
+    ok &= save(book(2), dir, "buch@2x.png");
+    ok &= save(helpBook(2), dir, "hilfe@2x.png");
+    ok &= save(document(2), dir, "dokument@2x.png");
+    ok &= save(door(2), dir, "tuer@2x.png");
+    ok &= save(disc(2), dir, "cd@2x.png");
+    ok &= save(checkMark(2), dir, "ok@2x.png");
+    ok &= save(cogIcon(2), dir, "mainicon@2x.png");
+    ok &= save(filingCabinet(2), dir, "aktenschrank@2x.png");
+    ok &= save(monitor(2), dir, "monitor@2x.png");
+    return ok;
 }
 
 } // namespace
@@ -616,5 +646,6 @@ int main(int argc, char** argv) {
     ok &= save(filingCabinet(), dir, "aktenschrank.png");
     ok &= save(monitor(), dir, "monitor.png");
     ok &= save(checkMark(), dir, "ok.png");
+    ok &= saveDoubleDensity(dir);
     return ok ? 0 : 1;
 }

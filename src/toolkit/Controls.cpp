@@ -1,6 +1,7 @@
 #include "toolkit/Controls.h"
 
 #include "toolkit/Accessible.h"
+#include "toolkit/Drawings.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -49,12 +50,20 @@ TImage::~TImage() {
 
 void TImage::setPicture(const QPixmap& picture) {
     picture_ = picture;
+    fineDrawing_ = QPixmap();
+    update();
+}
+
+void TImage::setPicture(const QIcon& drawings) {
+    picture_ = drawings.pixmap(drawings.actualSize(QSize(1 << 14, 1 << 14)), 1.0);
+    fineDrawing_ = doubleDensityDrawing(drawings, picture_.size());
     update();
 }
 
 void TImage::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(0, 0, picture_);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawPixmap(0, 0, nearestDrawing(picture_, fineDrawing_, devicePixelRatioF()));
 }
 
 void TImage::mousePressEvent(QMouseEvent* event) {
@@ -246,8 +255,31 @@ void TPanel::paintEvent(QPaintEvent*) {
         p.drawLine(box.bottomLeft(), box.bottomRight());
         p.drawLine(box.topRight(), box.bottomRight());
     };
+    if (devicePixelRatioF() != 1.0) {
+        drawEvenBevels(p, shadow, light);
+        return;
+    }
     bevel(r, shadow, light);                        // lowered outer
     bevel(r.adjusted(1, 1, -1, -1), light, shadow); // raised inner
+}
+
+void TPanel::drawEvenBevels(QPainter& p, QColor shadow, QColor light) {
+    // On a scaled screen a line one pixel wide falls on one or two of the screen's pixels depending on where
+    // it lies: drawn in the screen's own pixels, every side of the frame gets the same width.
+    const qreal scale = devicePixelRatioF();
+    const int line = std::max(1, int(scale));
+    p.save();
+    p.scale(1 / scale, 1 / scale);
+    const QRect r(0, 0, qRound(width() * scale), qRound(height() * scale));
+    const auto bevel = [&p, line](QRect box, QColor topLeft, QColor bottomRight) {
+        p.fillRect(box.left(), box.top(), box.width(), line, topLeft);
+        p.fillRect(box.left(), box.top(), line, box.height(), topLeft);
+        p.fillRect(box.left(), box.bottom() + 1 - line, box.width(), line, bottomRight);
+        p.fillRect(box.right() + 1 - line, box.top(), line, box.height(), bottomRight);
+    };
+    bevel(r, shadow, light);
+    bevel(r.adjusted(line, line, -line, -line), light, shadow);
+    p.restore();
 }
 
 TStatusBar::TStatusBar(QWidget* parent)

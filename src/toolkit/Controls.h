@@ -1,5 +1,6 @@
 #pragma once
 // The simple controls of the game's windows: a picture control, a bevel line and a one-panel status bar.
+#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
@@ -24,6 +25,10 @@ public:
     ~TImage() override;
     QPixmap picture() const { return picture_; }
     void setPicture(const QPixmap& picture);
+    // The picture and, where there is one, its drawing for screens of twice the density (name@2x.png beside
+    // the picture's file, found by Qt where the screen needs it). Screens of 1.5 and more get that drawing,
+    // scaled without smoothing where their scale is not 2.
+    void setPicture(const QIcon& drawings);
 
     QSize cellCount() const { return cellCount_; }
     void setCellCount(QSize count);
@@ -66,6 +71,7 @@ private:
     void tellCursorCell();
 
     QPixmap picture_;
+    QPixmap fineDrawing_; // twice the density, or none
     bool leftDown_ = false;
     QSize cellCount_;
     QSize cellPitch_;
@@ -92,6 +98,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    void drawEvenBevels(QPainter& p, QColor shadow, QColor light);
 };
 
 // A status bar with a single lowered panel of left-aligned text, reaching across the whole bar. Every text

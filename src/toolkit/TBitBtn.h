@@ -6,6 +6,7 @@
 // caption underlines the next character and makes Alt with that character press the button. Space and Return
 // press the focused button.
 #include <QAbstractButton>
+#include <QIcon>
 #include <QPixmap>
 
 class TBitBtn : public QAbstractButton {
@@ -18,6 +19,8 @@ public:
 
     QPixmap glyph() const { return strip_; }
     void setGlyph(const QPixmap& strip);
+    // The strip and, where there is one, its drawing at twice the density, for screens of 1.5 and more.
+    void setGlyph(const QIcon& strips);
     int margin() const { return margin_; }
     void setMargin(int margin);
     int spacing() const { return spacing_; }
@@ -34,6 +37,8 @@ private:
     QPixmap strip_;
     QPixmap enabledImage_;
     QPixmap disabledImage_;
+    QPixmap fineEnabled_; // twice the density, or none
+    QPixmap fineDisabled_;
     int margin_ = 5;
     int spacing_ = 4;
 };
