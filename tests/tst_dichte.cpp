@@ -97,6 +97,11 @@ void DichteTest::picturesComeFromTheNearestDrawing() {
         QCOMPARE(screen.copy(device), monitor.copy(0, 0, 193 * s, 228 * s));
     else
         QVERIFY(colours(screen.copy(device)) <= colours(monitor));
+    // The landscape above the board, drawn anew for the finer screen.
+    const QImage sky = drawing(s == 2 ? "landschaft@2x.png" : "landschaft.png");
+    const QRect skyArea(0, 0, qRound(150 * scale), qRound(60 * scale)); // left of the board and the labels
+    if (scale == s)
+        QCOMPARE(shown(f.form).copy(skyArea), sky.copy(skyArea));
     // The board is pixel art: at 2x each of its pixels is a square of four.
     f.click(f.form->BitBtn1); // the mice leave the board
     f.settle();

@@ -180,20 +180,23 @@ QImage target() {
 
 // --- landscape pictures ------------------------------------------------------------------------------------
 
-QImage landscape() {
-    QImage img(600, 120, QImage::Format_RGB32);
+// The pictures below are drawn at a scale by sampling the same landscape on a finer grid: pixel (X, Y) of the
+// drawing shows point (X, Y) / scale of the picture.
+QImage landscape(int scale = 1) {
+    QImage img(600 * scale, 120 * scale, QImage::Format_RGB32);
     const QRgb skyTop = qRgb(40, 110, 235), skyLow = qRgb(140, 195, 255);
-    for (int y = 0; y < 120; ++y)
-        for (int x = 0; x < 600; ++x)
-            img.setPixel(x, y, mix(skyTop, skyLow, y / 60.0));
+    for (int Y = 0; Y < 120 * scale; ++Y)
+        for (int X = 0; X < 600 * scale; ++X)
+            img.setPixel(X, Y, mix(skyTop, skyLow, Y / double(scale) / 60.0));
     // Cumulus clouds in the top third: soft white where a thresholded noise is high.
-    for (int y = 0; y < 50; ++y) {
-        for (int x = 0; x < 600; ++x) {
+    for (int Y = 0; Y < 50 * scale; ++Y) {
+        for (int X = 0; X < 600 * scale; ++X) {
+            const double x = X / double(scale), y = Y / double(scale);
             const double n = fractal(x / 38.0, y / 16.0, 7, 5) - 0.08 * std::abs(y - 18) / 18.0;
             if (n > 0.52) {
                 const double t = std::min(1.0, (n - 0.52) * 9);
                 const QRgb cloud = mix(qRgb(215, 225, 240), White, fractal(x / 9.0, y / 6.0, 9, 2) * 1.4);
-                img.setPixel(x, y, mix(img.pixel(x, y), cloud, t));
+                img.setPixel(X, Y, mix(img.pixel(X, Y), cloud, t));
             }
         }
     }
@@ -208,14 +211,16 @@ QImage landscape() {
         {88, 10, 210, 4, 53, 4.1, qRgb(105, 180, 60), qRgb(45, 115, 35)},
     };
     for (const Range& r : ranges) {
-        for (int x = 0; x < 600; ++x) {
+        for (int X = 0; X < 600 * scale; ++X) {
+            const double x = X / double(scale);
             const double wave = std::sin(x / r.len1 + r.phase);
             const double top = r.base - r.amp1 * wave - r.amp2 * std::sin(x / r.len2 + 2 * r.phase);
-            for (int y = std::max(0, int(top)); y < 120; ++y) {
+            for (int Y = std::max(0, int(top * scale)); Y < 120 * scale; ++Y) {
+                const double y = Y / double(scale);
                 const double depth = (y - top) / 22.0;
                 const double shade = 0.25 + 0.45 * (1 - wave) / 2 + 0.5 * depth;
                 const double grain = (fractal(x / 5.0, y / 3.0, 21, 3) - 0.5) * 0.35;
-                img.setPixel(x, y, mix(r.crest, r.hollow, shade + grain));
+                img.setPixel(X, Y, mix(r.crest, r.hollow, shade + grain));
             }
         }
     }
@@ -226,20 +231,26 @@ QImage landscape() {
         const int x = left ? int(h % 170) : 430 + int((h >> 8) % 170);
         const int y = 92 + int((h >> 16) % 27);
         const QRgb c = (h >> 24) % 3 == 0 ? qRgb(255, 255, 170) : qRgb(250, 220, 30);
-        img.setPixel(x, y, c);
+        const auto flower = [&](int fx) {
+            for (int dy = 0; dy < scale; ++dy)
+                for (int dx = 0; dx < scale; ++dx)
+                    img.setPixel(fx * scale + dx, y * scale + dy, c);
+        };
+        flower(x);
         if ((h >> 20) % 2)
-            img.setPixel(std::min(x + 1, 599), y, c);
+            flower(std::min(x + 1, 599));
     }
     return img;
 }
 
-QImage field() {
-    QImage img(600, 150, QImage::Format_RGB32);
+QImage field(int scale = 1) {
+    QImage img(600 * scale, 150 * scale, QImage::Format_RGB32);
     const QRgb soil = qRgb(150, 80, 50), soilDark = qRgb(110, 55, 35);
     const QRgb leaf = qRgb(70, 160, 45), leafDark = qRgb(35, 105, 30), leafLight = qRgb(140, 210, 80);
     const QRgb grass = qRgb(110, 185, 65), grassDark = qRgb(70, 145, 45);
-    for (int y = 0; y < 150; ++y) {
-        for (int x = 0; x < 600; ++x) {
+    for (int Y = 0; Y < 150 * scale; ++Y) {
+        for (int X = 0; X < 600 * scale; ++X) {
+            const double x = X / double(scale), y = Y / double(scale);
             // Rows run in from the left and bend upwards to the upper right: follow curves v = y + bend(x).
             const double bend = 0.00028 * x * x;
             const double v = y + bend;
@@ -258,12 +269,13 @@ QImage field() {
                     c = mix(soil, soilDark, fractal(x / 4.0, y / 2.0, 51, 2) + (phase - 0.8));
                 }
             }
-            img.setPixel(x, y, c);
+            img.setPixel(X, Y, c);
         }
     }
     // A weathered grey fence climbing to the top-right corner.
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(scale, scale);
     auto fenceY = [](double x) { return 118 - (x - 470) * 0.95; };
     for (int rail = 0; rail < 2; ++rail) {
         p.setPen(QPen(QColor(rail ? 150 : 170, rail ? 150 : 168, rail ? 145 : 160), 3));
@@ -280,17 +292,18 @@ QImage field() {
     return img;
 }
 
-QImage marble() {
-    QImage img(640, 480, QImage::Format_RGB32);
+QImage marble(int scale = 1) {
+    QImage img(640 * scale, 480 * scale, QImage::Format_RGB32);
     const QRgb light = qRgb(232, 226, 214), dark = qRgb(178, 170, 158);
-    for (int y = 0; y < 480; ++y) {
-        for (int x = 0; x < 640; ++x) {
+    for (int Y = 0; Y < 480 * scale; ++Y) {
+        for (int X = 0; X < 640 * scale; ++X) {
+            const double x = X / double(scale), y = Y / double(scale);
             const double turb = fractal(x / 60.0, y / 60.0, 61, 5);
             const double vein = std::abs(std::sin((x * 0.6 + y * 0.8) / 38.0 + turb * 7.0));
             double t = 0.15 + 0.35 * std::pow(1 - vein, 6) + (fractal(x / 8.0, y / 8.0, 71, 2) - 0.5) * 0.18;
-            if ((hash(uint32_t(x), uint32_t(y), 81) & 0x3ff) == 0)
+            if ((hash(uint32_t(X / scale), uint32_t(Y / scale), 81) & 0x3ff) == 0)
                 t += 0.5; // a few small specks
-            img.setPixel(x, y, mix(light, dark, t));
+            img.setPixel(X, Y, mix(light, dark, t));
         }
     }
     return img;
@@ -615,6 +628,9 @@ bool saveDoubleDensity(const QDir& dir) {
     ok &= save(cogIcon(2), dir, "mainicon@2x.png");
     ok &= save(filingCabinet(2), dir, "aktenschrank@2x.png");
     ok &= save(monitor(2), dir, "monitor@2x.png");
+    ok &= save(landscape(2), dir, "landschaft@2x.png");
+    ok &= save(field(2), dir, "feld@2x.png");
+    ok &= save(marble(2), dir, "marmor@2x.png");
     return ok;
 }
 
