@@ -50,30 +50,34 @@ QWidget* cursorMark(GameFixture& f) {
 // The texts the status bar announced: each time its notification appeared, the name it had, with the time.
 class Announcements : public QObject {
 public:
-    Announcements(GameFixture& f)
+    explicit Announcements(GameFixture& f)
         : clock_(f.clock),
-          notification_(f.form->StatusBar1->findChild<QWidget*>(QStringLiteral("announcement"))) {
-        notification_->installEventFilter(this);
+          notifications_(f.form->StatusBar1->findChildren<QWidget*>(QStringLiteral("announcement"))) {
+        for (QWidget* n : notifications_)
+            n->installEventFilter(this);
     }
     std::vector<std::pair<QString, int64_t>> shown;
+    std::vector<QObject*> objects; // which notification showed each text
     std::vector<QString> texts() const {
         std::vector<QString> out;
         for (const auto& [text, at] : shown)
             out.push_back(text);
         return out;
     }
-    QWidget* notification() const { return notification_; }
+    QList<QWidget*> notifications() const { return notifications_; }
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Show)
-            shown.emplace_back(notification_->accessibleName(), clock_.elapsed());
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show) {
+            shown.emplace_back(static_cast<QWidget*>(o)->accessibleName(), clock_.elapsed());
+            objects.push_back(o);
+        }
         return false;
     }
 
 private:
     VirtualClock& clock_;
-    QWidget* notification_;
+    QList<QWidget*> notifications_;
 };
 
 } // namespace
@@ -333,7 +337,9 @@ void TastaturTest::everyStatusTextIsAnnounced() {
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(f.form->StatusBar1);
     QCOMPARE(bar->role(), QAccessible::StatusBar);
     QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Statuszeile"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(told.notification())->role(), QAccessible::Notification);
+    QVERIFY(!told.notifications().isEmpty());
+    for (QWidget* n : told.notifications())
+        QCOMPARE(QAccessible::queryAccessibleInterface(n)->role(), QAccessible::Notification);
     f.click(f.form->BitBtn4);
     f.click(f.form->BitBtn4); // the same text again is announced again
     f.click(f.form->Maus1Image);
@@ -351,9 +357,18 @@ void TastaturTest::everyStatusTextIsAnnounced() {
         GefundenText(2).trimmed(),
         EntfernungsBericht(1, {4, 2}, Mice, {true, false, true, true}).trimmed()};
     QCOMPARE(told.texts(), expected);
-    // The notification is drawn as nothing and takes no input.
-    QCOMPARE(told.notification()->size(), QSize(0, 0));
-    QVERIFY(told.notification()->isVisible());
+    // Texts in a row come from different objects, and only the newest is shown; notifications are drawn as
+    // nothing and take no input.
+    for (size_t i = 1; i < told.objects.size(); ++i)
+        QVERIFY(told.objects[i] != told.objects[i - 1]);
+    int visible = 0;
+    for (QWidget* n : told.notifications()) {
+        QCOMPARE(n->size(), QSize(0, 0));
+        QVERIFY(n->testAttribute(Qt::WA_TransparentForMouseEvents));
+        visible += n->isVisible() ? 1 : 0;
+    }
+    QCOMPARE(visible, 1);
+    QCOMPARE(static_cast<QWidget*>(told.objects.back())->accessibleName(), expected.back());
 }
 
 void TastaturTest::informationDialogIsAModalDialog() {

@@ -282,14 +282,15 @@ void TPanel::drawEvenBevels(QPainter& p, QColor shadow, QColor light) {
     p.restore();
 }
 
-TStatusBar::TStatusBar(QWidget* parent)
-    : QWidget(parent), panel_(new QLabel(this)), announcement_(new QWidget(this)) {
+TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent), panel_(new QLabel(this)) {
     installAccessibleControls();
-    announcement_->setObjectName(QStringLiteral("announcement"));
-    announcement_->setAccessibleName(QString());
-    announcement_->setGeometry(0, 0, 0, 0);
-    announcement_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    announcement_->hide();
+    for (QWidget*& announcement : announcements_) {
+        announcement = new QWidget(this);
+        announcement->setObjectName(QStringLiteral("announcement"));
+        announcement->setGeometry(0, 0, 0, 0);
+        announcement->setAttribute(Qt::WA_TransparentForMouseEvents);
+        announcement->hide();
+    }
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
     panel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -309,11 +310,14 @@ void TStatusBar::setPanelText(const QString& text) {
 }
 
 void TStatusBar::announce(const QString& text) {
-    // Screen readers speak a notification when it appears; hidden first, it appears anew for every text, the
-    // same text set twice included.
-    announcement_->hide();
-    announcement_->setAccessibleName(text.trimmed());
-    announcement_->show();
+    // Screen readers speak a notification when it appears: every text appears anew, the same text set twice
+    // included, and only the newest stays shown.
+    for (QWidget* shown : announcements_)
+        shown->hide();
+    QWidget* next = announcements_[nextAnnouncement_];
+    nextAnnouncement_ = (nextAnnouncement_ + 1) % announcements_.size();
+    next->setAccessibleName(text.trimmed());
+    next->show();
 }
 
 void TStatusBar::resizeEvent(QResizeEvent*) {

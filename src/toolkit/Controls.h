@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
+#include <array>
 #include <functional>
 
 // A picture control: draws its picture at natural size from its top-left corner, clipped to the control, and
@@ -120,6 +121,10 @@ protected:
 private:
     void announce(const QString& text);
 
-    QLabel* panel_;         // child; its text is what screen readers see
-    QWidget* announcement_; // child, drawn as nothing; its name is the text last set
+    QLabel* panel_; // child; its text is what screen readers see
+    // Children drawn as nothing, taken in turn, the one shown named by the text last set. A screen reader
+    // that falls behind takes a second appearance of the same object for a repeat of the first and skips the
+    // first: in turn, texts set in quick succession come from different objects.
+    std::array<QWidget*, 8> announcements_{};
+    size_t nextAnnouncement_ = 0;
 };

@@ -55,9 +55,12 @@ class Events:
             self.context.iteration(False)
 
 
+TYPING_DELAY_MS = 40
+
+
 def press(d, *keys):
     """Keys typed as a player types them, to the window that has the keyboard (XTEST, not sent events)."""
-    d.run(["xdotool", "key", "--delay", "40", *keys])
+    d.run(["xdotool", "key", "--delay", str(TYPING_DELAY_MS), *keys])
 
 
 class Keys:

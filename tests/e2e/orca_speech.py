@@ -64,9 +64,10 @@ class Orca:
         return "\n".join(lines)
 
 
-def message_dialogs(d, orca, keys, times=3):
-    for n in range(times):
-        keys.click(152 + 12 + 25 * n, 80 + 12)
+def message_dialogs(d, orca, keys, free, times=3):
+    """Space on cells that show no mouse, after the game: the message dialog each time."""
+    for n, cell in enumerate(free[:times]):
+        keys.click(*play.cell_point(cell))
         said = orca.after(f"Space after the end, {n + 1}. time: the message dialog", 2.5)
         check("Neues Spiel" in said, f"Orca reads the message, {n + 1}. time")
         keyboard.press(d, "Return")
@@ -92,7 +93,7 @@ def play_and_listen(d, a, events, orca, only_dialogs):
         orca.after("the game has the focus")
         if only_dialogs:
             keyboard.press(d, *["Tab"] * 9)
-            message_dialogs(d, orca, keyboard.Keys(d, events))
+            message_dialogs(d, orca, keyboard.Keys(d, events), [(1, 10), (2, 10), (3, 10)])
             return
         keyboard.press(d, "alt+n")
         a.wait_status(lambda s: s == play.BANNER)
@@ -113,7 +114,8 @@ def play_and_listen(d, a, events, orca, only_dialogs):
             p.press(cell)
             orca.after(f"move to {cell} and Space", 2.5)
         time.sleep(5.5)
-        message_dialogs(d, orca, keys)
+        mice = {next(iter(p.candidates[m])) for m in range(1, 5)}
+        message_dialogs(d, orca, keys, [c for c in [(1, 10), (2, 10), (3, 10), (4, 10), (5, 10), (6, 10)] if c not in mice])
         keyboard.press(d, "alt+i")
         said = orca.after("Info Software (Alt+I): the information dialog", 3)
         check("Dialog" in said or "dialog" in said, "Orca presents the information dialog as a dialog")
@@ -122,4 +124,5 @@ def play_and_listen(d, a, events, orca, only_dialogs):
 
 
 if __name__ == "__main__":
+    keyboard.TYPING_DELAY_MS = 150  # a quick typist; faster, Qt hands keys to the screen reader out of order
     desktop.run(lambda: run(only_dialogs=sys.argv[1:] == ["dialogs"]))
