@@ -80,6 +80,14 @@ class Keys:
         self.events.pump()
 
 
+def message_shown(a):
+    """Whether a window named "Information" is on the bus; a window that is going away reads as None."""
+    try:
+        return any(w is not None and w.name == "Information" for w in a.windows())
+    except Exception:  # noqa: BLE001 - read again at the next poll
+        return True
+
+
 def game():
     with desktop.Desktop() as d:
         a = play.start(d)
@@ -125,7 +133,7 @@ def game():
         check(dialog is not None, "after the win a key press asks for a new game")
         check(dialog.getState().contains(pyatspi.STATE_MODAL), "the message is a modal dialog")
         press(d, "Return")
-        check(wait_for(lambda: a.dialog("Information") is None, 5), "Return closes the message")
+        check(wait_for(lambda: not message_shown(a), 5), "Return closes the message")
         check(d.game.poll() is None, "the game still runs")
 
 
