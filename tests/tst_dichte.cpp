@@ -50,6 +50,7 @@ private slots:
     void glyphsComeFromTheNearestDrawing();
     void picturesComeFromTheNearestDrawing();
     void informationPanelFrameIsEven();
+    void bevelRowsAreEven();
 };
 
 void DichteTest::glyphsComeFromTheNearestDrawing() {
@@ -139,6 +140,22 @@ void DichteTest::informationPanelFrameIsEven() {
     QCOMPARE(runs({0, h / 2}, {1, 0})[0], line);
     QCOMPARE(runs({w / 2, h - 1}, {0, -1}), (std::vector<int>{line, line}));
     QCOMPARE(runs({w - 1, h / 2}, {-1, 0}), (std::vector<int>{line, line}));
+}
+
+void DichteTest::bevelRowsAreEven() {
+    GameFixture f;
+    const qreal scale = f.form->devicePixelRatioF();
+    const int line = std::max(1, int(scale));
+    const QImage screen = shown(f.form);
+    // Left of the board, down from the bevel's top: the shadow rows, then the highlight rows, then marble.
+    const int x = qRound(60 * scale), top = qRound(224 * scale);
+    std::vector<QRgb> column;
+    for (int y = top; y < top + 2 * line; ++y)
+        column.push_back(screen.pixel(x, y));
+    std::vector<QRgb> expected(size_t(line), qRgb(128, 128, 128));
+    expected.resize(size_t(2 * line), qRgb(255, 255, 255));
+    QCOMPARE(column, expected);
+    QVERIFY(screen.pixel(x, top + 2 * line) != qRgb(255, 255, 255));
 }
 
 QTEST_MAIN(DichteTest)

@@ -233,6 +233,16 @@ TBevel::TBevel(QWidget* parent) : QWidget(parent) {
 
 void TBevel::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    const qreal scale = devicePixelRatioF();
+    if (scale != 1.0) {
+        // In the screen's own pixels, so that both rows are equally wide on a scaled screen.
+        const int line = std::max(1, int(scale));
+        const int length = qRound(width() * scale);
+        p.scale(1 / scale, 1 / scale);
+        p.fillRect(0, 0, length, line, palette().color(QPalette::Dark));
+        p.fillRect(0, line, length, line, palette().color(QPalette::Light));
+        return;
+    }
     p.setPen(palette().color(QPalette::Dark));
     p.drawLine(0, 0, width() - 1, 0);
     p.setPen(palette().color(QPalette::Light));
