@@ -1,7 +1,12 @@
 #include "ViewerWindow.h"
 
+#include "PageAccessible.h"
+
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -26,11 +31,84 @@ ViewerWindow::ViewerWindow(QWidget* parent)
     browser_->setAccessibleName(QStringLiteral("Seite"));
     connect(back_, &QPushButton::clicked, this, &ViewerWindow::goBack);
     connect(browser_, &QTextBrowser::anchorClicked, this, &ViewerWindow::followLink);
+    setUpKeyboardReading();
+}
+
+void ViewerWindow::setUpKeyboardReading() {
+    installPageAccessible();
+    // Escape or Ctrl+W closes the viewer, as it closes other viewers of the desktop.
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
+    // A caret that the arrow keys move through the read-only page: a screen reader reads the page by it, line
+    // by line; Tab still walks the links.
+    browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    browser_->setFocus();
+}
+
+QRect placeBesideGame(const QRect& area, const QRect& game, QSize wanted, QSize minimum) {
+    if (!game.isValid() || !area.isValid())
+        return {};
+    constexpr int Gap = 8;
+    wanted = wanted.boundedTo(area.size());
+    const QRect right(QPoint(game.right() + 1 + Gap, area.top()), area.bottomRight());
+    const QRect left(area.topLeft(), QPoint(game.left() - 1 - Gap, area.bottom()));
+    const QRect below(QPoint(area.left(), game.bottom() + 1 + Gap), area.bottomRight());
+    const QRect above(area.topLeft(), QPoint(area.right(), game.top() - 1 - Gap));
+    // In a side, the window lines up with the game's window as far as the side allows.
+    const auto placeIn = [&](const QRect& side, QSize size, bool besideHorizontally) {
+        size = size.boundedTo(side.size());
+        QPoint at;
+        if (besideHorizontally) {
+            at.setX(side == left ? side.right() + 1 - size.width() : side.left());
+            at.setY(std::clamp(game.top(), side.top(), side.bottom() + 1 - size.height()));
+        } else {
+            at.setY(side == above ? side.bottom() + 1 - size.height() : side.top());
+            at.setX(std::clamp(game.left(), side.left(), side.right() + 1 - size.width()));
+        }
+        return QRect(at, size);
+    };
+    const std::pair<QRect, bool> sides[] = {{right, true}, {left, true}, {below, false}, {above, false}};
+    for (const auto& [side, horizontal] : sides)
+        if (side.width() >= wanted.width() && side.height() >= wanted.height())
+            return placeIn(side, wanted, horizontal);
+    const std::pair<QRect, bool>* roomiest = nullptr;
+    for (const auto& candidate : sides) {
+        const QRect& side = candidate.first;
+        if (side.width() < minimum.width() || side.height() < minimum.height())
+            continue;
+        const auto room = [&](const QRect& r) {
+            return std::min(r.width(), wanted.width()) * std::min(r.height(), wanted.height());
+        };
+        if (roomiest == nullptr || room(side) > room(roomiest->first))
+            roomiest = &candidate;
+    }
+    return roomiest != nullptr ? placeIn(roomiest->first, wanted, roomiest->second) : QRect();
+}
+
+void ViewerWindow::placeBeside(const QRect& gameFrame) {
+    if (!gameFrame.isValid() || (isVisible() && !frameGeometry().intersects(gameFrame)))
+        return;
+    const QScreen* screen = QGuiApplication::screenAt(gameFrame.center());
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    // The frame the desktop draws around the window, where it is known yet.
+    const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+    const QSize wanted = QSize(640, 540).grownBy(frame);
+    const QRect place = placeBesideGame(screen->availableGeometry(), gameFrame, wanted);
+    if (!place.isValid())
+        return;
+    resize(place.size().shrunkBy(frame));
+    move(place.topLeft());
 }
 
 void ViewerWindow::showRequest(const HelpRequest& request) {
     history_.push_back(request);
     display(request);
+    placeBeside(request.gameFrame);
     bringToFront();
 }
 
@@ -72,6 +150,10 @@ void ViewerWindow::setPage(const QString& title, const QString& markdown) {
 
 QString ViewerWindow::pageText() const {
     return browser_->toPlainText();
+}
+
+QString ViewerWindow::readablePageText() const {
+    return readableText(browser_->document()->toRawText());
 }
 
 void ViewerWindow::followLink(const QUrl& url) {

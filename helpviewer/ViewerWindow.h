@@ -9,6 +9,11 @@
 class QPushButton;
 class QTextBrowser;
 
+// Where a window of the wanted size goes beside the game's window within the screen's free area: the first
+// side, right, left, below or above, that holds it whole, or else the roomiest side, the window narrowed or
+// lowered to it. Empty where no side has room for a readable page (narrower than minimum).
+QRect placeBesideGame(const QRect& area, const QRect& game, QSize wanted, QSize minimum = {200, 200});
+
 class ViewerWindow : public QWidget {
     Q_OBJECT
 public:
@@ -20,11 +25,18 @@ public:
     void showProblem(const QString& message);
     void goBack();
 
+    // Stands beside the game's window where the screen has room for it, and otherwise in the roomiest space
+    // beside it, narrower; never over the game where there is room for a readable page. A viewer the player
+    // has moved away from the game stays where it is.
+    void placeBeside(const QRect& gameFrame);
+
     QString pageTitle() const { return pageTitle_; }
     QString pageText() const;
+    QString readablePageText() const; // what a screen reader reads
     bool canGoBack() const { return history_.size() > 1; }
 
 private:
+    void setUpKeyboardReading();
     void display(const HelpRequest& request);
     void followLink(const QUrl& url);
     void setPage(const QString& title, const QString& markdown);

@@ -37,6 +37,9 @@ void AboutInit() {
     AboutBox->Comments->setText(QStringLiteral("Kellerweg 1 - 99999 Käsedorf"));
     for (QLabel* label : {AboutBox->ProductName, AboutBox->Copyright, AboutBox->Comments})
         label->adjustSize(); // the labels are sized to their text
+    // Screen readers pass over a one-word label in a dialog: the line below the name carries the name too.
+    AboutBox->Label2->setAccessibleName(AboutBox->ProductName->text() + QLatin1Char(' ') +
+                                        AboutBox->Label2->text());
 }
 
 void Warten(int32_t ms) {

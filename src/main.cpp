@@ -21,6 +21,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(553, 404);
     StatusBar1->setPanelText(QLatin1Char(' ') + BannerText);
+    // Played by keys, a cell is named as the game counts it.
+    Image3->setCellNamer([](QPoint pixel) {
+        const Feld feld = FeldAusPunkt(pixel.x(), pixel.y());
+        return QStringLiteral("Feld %1,%2").arg(feld.X).arg(feld.Y);
+    });
     BitBtn1->setFocus();
 }
 

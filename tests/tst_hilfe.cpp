@@ -5,12 +5,15 @@
 #include "ViewerWindow.h"
 #include "system/HelpChannel.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
 
 Q_DECLARE_METATYPE(HelpRequest)
 
@@ -37,6 +40,12 @@ private slots:
     void runningViewerTakesEveryRequestAndIgnoresGarbage();
     void channelIsForThisUserOnly();
     void viewerShowsPagesProblemsAndGoesBack();
+    void requestsCarryTheGamesFrameOptionally();
+    void viewerStandsBesideTheGame_data();
+    void viewerStandsBesideTheGame();
+    void escapeAndCtrlWCloseTheViewer_data();
+    void escapeAndCtrlWCloseTheViewer();
+    void pageIsReadByCaretWithoutStrayCharacters();
 };
 
 void HilfeTest::readsPagesByContextNumber() {
@@ -187,6 +196,115 @@ void HilfeTest::viewerShowsPagesProblemsAndGoesBack() {
     w.goBack();
     QCOMPARE(w.pageTitle(), QStringLiteral("Spielanleitung"));
     QVERIFY(!w.canGoBack());
+}
+
+void HilfeTest::requestsCarryTheGamesFrameOptionally() {
+    const HelpRequest told{"/spiel", "game.HLP", 1, QRect(235, 182, 553, 404)};
+    QCOMPARE(decodeHelpRequest(encodeHelpRequest(told)), told);
+    // A request of a game that does not tell its frame, and frames that are no frames, still show the page.
+    const std::pair<QByteArray, QRect> lines[] = {
+        {R"({"dir":"/spiel","file":"game.HLP","context":1})", {}},
+        {R"({"dir":"/spiel","file":"game.HLP","context":1,"frame":[1,2,3]})", {}},
+        {R"({"dir":"/spiel","file":"game.HLP","context":1,"frame":[1,2,0,4]})", {}},
+        {R"({"dir":"/spiel","file":"game.HLP","context":1,"frame":[1.5,2,3,4]})", {}},
+        {R"({"dir":"/spiel","file":"game.HLP","context":1,"frame":"oben"})", {}},
+        {R"({"dir":"/spiel","file":"game.HLP","context":1,"frame":[-10,20,30,40]})", QRect(-10, 20, 30, 40)},
+    };
+    for (const auto& [line, frame] : lines) {
+        const auto request = decodeHelpRequest(line);
+        QVERIFY2(request, line.constData());
+        QCOMPARE(request->context, 1);
+        QCOMPARE(request->gameFrame, frame);
+    }
+}
+
+void HilfeTest::viewerStandsBesideTheGame_data() {
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("game");
+    QTest::addColumn<QRect>("viewer");
+    // The game's window is 553 x 404, centred as at start, or moved by the player.
+    QTest::newRow("wide screen: right of it")
+        << QRect(0, 0, 1920, 1080) << QRect(683, 338, 553, 404) << QRect(1244, 338, 640, 540);
+    QTest::newRow("game at the right edge: left of it")
+        << QRect(0, 0, 1920, 1080) << QRect(1367, 300, 553, 404) << QRect(719, 300, 640, 540);
+    QTest::newRow("game low on the screen: the viewer keeps inside")
+        << QRect(0, 0, 1920, 1080) << QRect(683, 900, 553, 180) << QRect(1244, 540, 640, 540);
+    QTest::newRow("tall narrow screen: below it")
+        << QRect(0, 0, 800, 1280) << QRect(123, 100, 553, 404) << QRect(123, 512, 640, 540);
+    QTest::newRow("1024 x 768: beside it, narrower")
+        << QRect(0, 0, 1024, 768) << QRect(235, 182, 553, 404) << QRect(796, 182, 228, 540);
+    QTest::newRow("panel at the top")
+        << QRect(0, 32, 1920, 1048) << QRect(683, 10, 553, 404) << QRect(1244, 32, 640, 540);
+    QTest::newRow("no room anywhere") << QRect(0, 0, 640, 480) << QRect(43, 38, 553, 404) << QRect();
+    QTest::newRow("game not told") << QRect(0, 0, 1920, 1080) << QRect() << QRect();
+}
+
+void HilfeTest::viewerStandsBesideTheGame() {
+    QFETCH(QRect, screen);
+    QFETCH(QRect, game);
+    QFETCH(QRect, viewer);
+    const QRect place = placeBesideGame(screen, game, {640, 540});
+    QCOMPARE(place, viewer);
+    if (place.isValid()) {
+        QVERIFY(screen.contains(place));
+        QVERIFY(!place.intersects(game));
+    }
+}
+
+void HilfeTest::escapeAndCtrlWCloseTheViewer_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+}
+
+void HilfeTest::escapeAndCtrlWCloseTheViewer() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    ViewerWindow w;
+    w.showRequest({sourceDir() + "/data", "game.HLP", 1, QRect(683, 338, 553, 404)});
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* page = w.findChild<QTextBrowser*>();
+    QCOMPARE(QApplication::focusWidget(), page);
+    QTest::keyClick(page, Qt::Key_Down); // other keys read on
+    QVERIFY(w.isVisible());
+    QTest::keyClick(page, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(!w.isVisible());
+}
+
+void HilfeTest::pageIsReadByCaretWithoutStrayCharacters() {
+    ViewerWindow w;
+    w.showRequest({sourceDir() + "/data", "game.HLP", 1});
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* page = w.findChild<QTextBrowser*>();
+    QVERIFY(page->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    QVERIFY(page->isReadOnly());
+    // The instructions hold a table: the document keeps frame markers between its cells.
+    QVERIFY(page->document()->toRawText().contains(QChar(0xFDD0)));
+    const QString readable = w.readablePageText();
+    for (const QChar stray : {QChar(0xFDD0), QChar(0xFDD1), QChar(0x2029), QChar(0x2028), QChar(0xFFFC)})
+        QVERIFY2(!readable.contains(stray), qPrintable(QString::number(stray.unicode(), 16)));
+    // Every position keeps its character; the end of the document is the last position.
+    QCOMPARE(readable.size(), page->document()->characterCount() - 1);
+
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(page);
+    QAccessibleTextInterface* text = iface->textInterface();
+    QVERIFY(text != nullptr);
+    QVERIFY(iface->state().readOnly);
+    QCOMPARE(text->text(0, text->characterCount()), readable);
+    // The caret moves by keys, and the line under it is what a screen reader says.
+    QCOMPARE(text->cursorPosition(), 0);
+    int start = -1, end = -1;
+    const QString first = text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+    QCOMPARE(start, 0);
+    QVERIFY2(first.startsWith(page->document()->firstBlock().text().left(10)), qPrintable(first));
+    QTest::keyClick(page, Qt::Key_Down);
+    const int caret = text->cursorPosition();
+    QVERIFY(caret > 0);
+    const QString second = text->textAtOffset(caret, QAccessible::LineBoundary, &start, &end);
+    QCOMPARE(start, caret);
+    QVERIFY(!second.isEmpty() && second != first);
+    QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end), second);
 }
 
 QTEST_MAIN(HilfeTest)

@@ -180,20 +180,23 @@ QImage target() {
 
 // --- landscape pictures ------------------------------------------------------------------------------------
 
-QImage landscape() {
-    QImage img(600, 120, QImage::Format_RGB32);
+// The pictures below are drawn at a scale by sampling the same landscape on a finer grid: pixel (X, Y) of the
+// drawing shows point (X, Y) / scale of the picture.
+QImage landscape(int scale = 1) {
+    QImage img(600 * scale, 120 * scale, QImage::Format_RGB32);
     const QRgb skyTop = qRgb(40, 110, 235), skyLow = qRgb(140, 195, 255);
-    for (int y = 0; y < 120; ++y)
-        for (int x = 0; x < 600; ++x)
-            img.setPixel(x, y, mix(skyTop, skyLow, y / 60.0));
+    for (int Y = 0; Y < 120 * scale; ++Y)
+        for (int X = 0; X < 600 * scale; ++X)
+            img.setPixel(X, Y, mix(skyTop, skyLow, Y / double(scale) / 60.0));
     // Cumulus clouds in the top third: soft white where a thresholded noise is high.
-    for (int y = 0; y < 50; ++y) {
-        for (int x = 0; x < 600; ++x) {
+    for (int Y = 0; Y < 50 * scale; ++Y) {
+        for (int X = 0; X < 600 * scale; ++X) {
+            const double x = X / double(scale), y = Y / double(scale);
             const double n = fractal(x / 38.0, y / 16.0, 7, 5) - 0.08 * std::abs(y - 18) / 18.0;
             if (n > 0.52) {
                 const double t = std::min(1.0, (n - 0.52) * 9);
                 const QRgb cloud = mix(qRgb(215, 225, 240), White, fractal(x / 9.0, y / 6.0, 9, 2) * 1.4);
-                img.setPixel(x, y, mix(img.pixel(x, y), cloud, t));
+                img.setPixel(X, Y, mix(img.pixel(X, Y), cloud, t));
             }
         }
     }
@@ -208,14 +211,16 @@ QImage landscape() {
         {88, 10, 210, 4, 53, 4.1, qRgb(105, 180, 60), qRgb(45, 115, 35)},
     };
     for (const Range& r : ranges) {
-        for (int x = 0; x < 600; ++x) {
+        for (int X = 0; X < 600 * scale; ++X) {
+            const double x = X / double(scale);
             const double wave = std::sin(x / r.len1 + r.phase);
             const double top = r.base - r.amp1 * wave - r.amp2 * std::sin(x / r.len2 + 2 * r.phase);
-            for (int y = std::max(0, int(top)); y < 120; ++y) {
+            for (int Y = std::max(0, int(top * scale)); Y < 120 * scale; ++Y) {
+                const double y = Y / double(scale);
                 const double depth = (y - top) / 22.0;
                 const double shade = 0.25 + 0.45 * (1 - wave) / 2 + 0.5 * depth;
                 const double grain = (fractal(x / 5.0, y / 3.0, 21, 3) - 0.5) * 0.35;
-                img.setPixel(x, y, mix(r.crest, r.hollow, shade + grain));
+                img.setPixel(X, Y, mix(r.crest, r.hollow, shade + grain));
             }
         }
     }
@@ -226,20 +231,26 @@ QImage landscape() {
         const int x = left ? int(h % 170) : 430 + int((h >> 8) % 170);
         const int y = 92 + int((h >> 16) % 27);
         const QRgb c = (h >> 24) % 3 == 0 ? qRgb(255, 255, 170) : qRgb(250, 220, 30);
-        img.setPixel(x, y, c);
+        const auto flower = [&](int fx) {
+            for (int dy = 0; dy < scale; ++dy)
+                for (int dx = 0; dx < scale; ++dx)
+                    img.setPixel(fx * scale + dx, y * scale + dy, c);
+        };
+        flower(x);
         if ((h >> 20) % 2)
-            img.setPixel(std::min(x + 1, 599), y, c);
+            flower(std::min(x + 1, 599));
     }
     return img;
 }
 
-QImage field() {
-    QImage img(600, 150, QImage::Format_RGB32);
+QImage field(int scale = 1) {
+    QImage img(600 * scale, 150 * scale, QImage::Format_RGB32);
     const QRgb soil = qRgb(150, 80, 50), soilDark = qRgb(110, 55, 35);
     const QRgb leaf = qRgb(70, 160, 45), leafDark = qRgb(35, 105, 30), leafLight = qRgb(140, 210, 80);
     const QRgb grass = qRgb(110, 185, 65), grassDark = qRgb(70, 145, 45);
-    for (int y = 0; y < 150; ++y) {
-        for (int x = 0; x < 600; ++x) {
+    for (int Y = 0; Y < 150 * scale; ++Y) {
+        for (int X = 0; X < 600 * scale; ++X) {
+            const double x = X / double(scale), y = Y / double(scale);
             // Rows run in from the left and bend upwards to the upper right: follow curves v = y + bend(x).
             const double bend = 0.00028 * x * x;
             const double v = y + bend;
@@ -258,12 +269,13 @@ QImage field() {
                     c = mix(soil, soilDark, fractal(x / 4.0, y / 2.0, 51, 2) + (phase - 0.8));
                 }
             }
-            img.setPixel(x, y, c);
+            img.setPixel(X, Y, c);
         }
     }
     // A weathered grey fence climbing to the top-right corner.
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(scale, scale);
     auto fenceY = [](double x) { return 118 - (x - 470) * 0.95; };
     for (int rail = 0; rail < 2; ++rail) {
         p.setPen(QPen(QColor(rail ? 150 : 170, rail ? 150 : 168, rail ? 145 : 160), 3));
@@ -280,17 +292,18 @@ QImage field() {
     return img;
 }
 
-QImage marble() {
-    QImage img(640, 480, QImage::Format_RGB32);
+QImage marble(int scale = 1) {
+    QImage img(640 * scale, 480 * scale, QImage::Format_RGB32);
     const QRgb light = qRgb(232, 226, 214), dark = qRgb(178, 170, 158);
-    for (int y = 0; y < 480; ++y) {
-        for (int x = 0; x < 640; ++x) {
+    for (int Y = 0; Y < 480 * scale; ++Y) {
+        for (int X = 0; X < 640 * scale; ++X) {
+            const double x = X / double(scale), y = Y / double(scale);
             const double turb = fractal(x / 60.0, y / 60.0, 61, 5);
             const double vein = std::abs(std::sin((x * 0.6 + y * 0.8) / 38.0 + turb * 7.0));
             double t = 0.15 + 0.35 * std::pow(1 - vein, 6) + (fractal(x / 8.0, y / 8.0, 71, 2) - 0.5) * 0.18;
-            if ((hash(uint32_t(x), uint32_t(y), 81) & 0x3ff) == 0)
+            if ((hash(uint32_t(X / scale), uint32_t(Y / scale), 81) & 0x3ff) == 0)
                 t += 0.5; // a few small specks
-            img.setPixel(x, y, mix(light, dark, t));
+            img.setPixel(X, Y, mix(light, dark, t));
         }
     }
     return img;
@@ -298,47 +311,55 @@ QImage marble() {
 
 // --- glyphs ------------------------------------------------------------------------------------------------
 
-// The disabled twin: the symbol's outline and black lines as grey, each with a white pixel below right of it,
-// on the transparent colour, so the greyed glyph looks engraved like the greyed caption beside it.
-QImage disabledTwin(const QImage& symbol, QRgb transparent) {
-    QImage out(16, 16, QImage::Format_RGB32);
+// The disabled twin: the symbol's outline and black lines as grey, each with a white copy below right of it,
+// on the transparent colour, so the greyed glyph looks engraved like the greyed caption beside it. At a scale
+// the lines and the offset are that many pixels wide.
+QImage disabledTwin(const QImage& symbol, QRgb transparent, int scale = 1) {
+    const int size = 16 * scale;
+    QImage out(size, size, QImage::Format_RGB32);
     out.fill(transparent);
     auto inSymbol = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < 16 && y < 16 && symbol.pixel(x, y) != transparent;
+        return x >= 0 && y >= 0 && x < size && y < size && symbol.pixel(x, y) != transparent;
     };
     auto isInk = [&](int x, int y) {
         if (!inSymbol(x, y))
             return false;
-        const bool edge =
-            !inSymbol(x - 1, y) || !inSymbol(x + 1, y) || !inSymbol(x, y - 1) || !inSymbol(x, y + 1);
+        bool edge = false;
+        for (int d = 1; d <= scale; ++d)
+            edge = edge || !inSymbol(x - d, y) || !inSymbol(x + d, y) || !inSymbol(x, y - d) ||
+                   !inSymbol(x, y + d);
         const QRgb c = symbol.pixel(x, y);
         return edge || (qRed(c) < 64 && qGreen(c) < 64 && qBlue(c) < 64);
     };
-    for (int y = 0; y < 15; ++y)
-        for (int x = 0; x < 15; ++x)
+    for (int y = 0; y < size - scale; ++y)
+        for (int x = 0; x < size - scale; ++x)
             if (isInk(x, y))
-                out.setPixel(x + 1, y + 1, White);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
+                out.setPixel(x + scale, y + scale, White);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
             if (isInk(x, y))
                 out.setPixel(x, y, Grey);
-    out.setPixel(0, 15, transparent);
+    out.setPixel(0, size - 1, transparent);
     return out;
 }
 
-QImage strip(QRgb transparent, const std::function<void(QPainter&)>& draw) {
-    QImage symbol(16, 16, QImage::Format_RGB32);
+// A glyph strip drawn at a scale: the same drawing, rasterised on a grid that many times finer, without
+// smoothing, so the glyph keeps its few colours and gains finer curves.
+QImage strip(QRgb transparent, int scale, const std::function<void(QPainter&)>& draw) {
+    const int size = 16 * scale;
+    QImage symbol(size, size, QImage::Format_RGB32);
     symbol.fill(transparent);
     {
         QPainter p(&symbol);
         p.setRenderHint(QPainter::Antialiasing, false);
+        p.scale(scale, scale);
         draw(p);
     }
-    symbol.setPixel(0, 15, transparent); // the bottom-left pixel names the transparent colour
-    QImage out(32, 16, QImage::Format_RGB32);
+    symbol.setPixel(0, size - 1, transparent); // the bottom-left pixel names the transparent colour
+    QImage out(2 * size, size, QImage::Format_RGB32);
     QPainter p(&out);
     p.drawImage(0, 0, symbol);
-    p.drawImage(16, 0, disabledTwin(symbol, transparent));
+    p.drawImage(size, 0, disabledTwin(symbol, transparent, scale));
     return out;
 }
 
@@ -352,8 +373,8 @@ void fill(QPainter& p, QColor line, QColor area) {
     p.setBrush(area);
 }
 
-QImage lamp() {
-    return strip(Olive, [](QPainter& p) {
+QImage lamp(int scale = 1) {
+    return strip(Olive, scale, [](QPainter& p) {
         fill(p, Qt::black, QColor(192, 192, 192));
         p.drawEllipse(1, 1, 13, 13);
         pen(p, Qt::white);
@@ -368,8 +389,8 @@ QImage lamp() {
     });
 }
 
-QImage bulb() {
-    return strip(Olive, [](QPainter& p) {
+QImage bulb(int scale = 1) {
+    return strip(Olive, scale, [](QPainter& p) {
         pen(p, QColor(255, 255, 0));
         p.drawLine(7, 0, 7, 1);
         p.drawLine(1, 6, 2, 6);
@@ -388,8 +409,8 @@ QImage bulb() {
     });
 }
 
-QImage book() {
-    return strip(Olive, [](QPainter& p) {
+QImage book(int scale = 1) {
+    return strip(Olive, scale, [](QPainter& p) {
         fill(p, Qt::black, Qt::white);
         p.drawPolygon(QPolygon({QPoint(1, 9), QPoint(8, 4), QPoint(14, 7), QPoint(7, 13)}));
         pen(p, Qt::black);
@@ -402,8 +423,8 @@ QImage book() {
     });
 }
 
-QImage helpBook() {
-    return strip(Olive, [](QPainter& p) {
+QImage helpBook(int scale = 1) {
+    return strip(Olive, scale, [](QPainter& p) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 255, 0));
         p.drawEllipse(3, 0, 9, 9);
@@ -423,8 +444,8 @@ QImage helpBook() {
     });
 }
 
-QImage document() {
-    return strip(Purple, [](QPainter& p) {
+QImage document(int scale = 1) {
+    return strip(Purple, scale, [](QPainter& p) {
         fill(p, Qt::black, QColor(255, 255, 0));
         p.drawRect(1, 5, 13, 9);
         fill(p, QColor(128, 128, 0), QColor(255, 255, 128));
@@ -440,8 +461,8 @@ QImage document() {
     });
 }
 
-QImage door() {
-    return strip(Olive, [](QPainter& p) {
+QImage door(int scale = 1) {
+    return strip(Olive, scale, [](QPainter& p) {
         fill(p, Qt::black, QColor(128, 0, 0));
         p.drawRect(3, 0, 9, 14);
         fill(p, Qt::black, QColor(128, 255, 255));
@@ -455,8 +476,8 @@ QImage door() {
     });
 }
 
-QImage disc() {
-    return strip(Olive, [](QPainter& p) {
+QImage disc(int scale = 1) {
+    return strip(Olive, scale, [](QPainter& p) {
         fill(p, Qt::black, QColor(192, 192, 192));
         p.drawEllipse(0, 0, 14, 14);
         const QColor rainbow[] = {QColor(0, 255, 255), QColor(255, 0, 255), QColor(255, 255, 0),
@@ -474,11 +495,12 @@ QImage disc() {
 // --- application icon
 // ----------------------------------------------------------------------------------------
 
-QImage cogIcon() {
-    QImage img(32, 32, QImage::Format_ARGB32);
+QImage cogIcon(int scale = 1) {
+    QImage img(32 * scale, 32 * scale, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
+    p.scale(scale, scale);
     QPolygonF cog;
     const double cx = 15.5, cy = 15.5;
     for (int i = 0; i < 64; ++i) {
@@ -509,11 +531,12 @@ QImage cogIcon() {
 // ------------------------------------------------------------------------------------
 
 // A grey filing cabinet with three drawers, each with a small dark handle, on a transparent ground.
-QImage filingCabinet() {
-    QImage img(32, 32, QImage::Format_ARGB32);
+QImage filingCabinet(int scale = 1) {
+    QImage img(32 * scale, 32 * scale, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
+    p.scale(scale, scale);
     p.setPen(Qt::black);
     p.setBrush(QColor(192, 192, 192));
     p.drawRect(6, 1, 19, 29);
@@ -535,11 +558,12 @@ QImage filingCabinet() {
 }
 
 // A grey monitor on a stand; its yellow screen shows a winking smiley.
-QImage monitor() {
-    QImage img(200, 228, QImage::Format_RGB32);
+QImage monitor(int scale = 1) {
+    QImage img(200 * scale, 228 * scale, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(scale, scale);
     // the stand
     p.setPen(QPen(Qt::black, 2));
     p.setBrush(QColor(128, 128, 128));
@@ -570,8 +594,8 @@ QImage monitor() {
 }
 
 // The OK button's glyph: a green check mark, with its grey twin.
-QImage checkMark() {
-    return strip(Olive, [](QPainter& p) {
+QImage checkMark(int scale = 1) {
+    return strip(Olive, scale, [](QPainter& p) {
         pen(p, QColor(0, 128, 0));
         const QPoint stroke[] = {{2, 8}, {5, 11}, {13, 3}};
         for (int w = 0; w < 3; ++w) {
@@ -743,6 +767,28 @@ bool saveDesktopIcons(const QDir& dir) {
     return ok;
 }
 
+// The drawings for screens of twice the density, beside the others under the names Qt looks for there
+// (name@2x.png). The board, mouse and target tiles are pixel art whose grid the game's geometry rests on: Qt
+// doubles them exactly, and they have no finer drawing.
+bool saveDoubleDensity(const QDir& dir) {
+    bool ok = true;
+    ok &= save(lamp(2), dir, "lampe@2x.png");
+    ok &= save(bulb(2), dir, "gluehbirne@2x.png");
+    ok &= save(book(2), dir, "buch@2x.png");
+    ok &= save(helpBook(2), dir, "hilfe@2x.png");
+    ok &= save(document(2), dir, "dokument@2x.png");
+    ok &= save(door(2), dir, "tuer@2x.png");
+    ok &= save(disc(2), dir, "cd@2x.png");
+    ok &= save(checkMark(2), dir, "ok@2x.png");
+    ok &= save(cogIcon(2), dir, "mainicon@2x.png");
+    ok &= save(filingCabinet(2), dir, "aktenschrank@2x.png");
+    ok &= save(monitor(2), dir, "monitor@2x.png");
+    ok &= save(landscape(2), dir, "landschaft@2x.png");
+    ok &= save(field(2), dir, "feld@2x.png");
+    ok &= save(marble(2), dir, "marmor@2x.png");
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -772,5 +818,6 @@ int main(int argc, char** argv) {
     ok &= save(monitor(), dir, "monitor.png");
     ok &= save(checkMark(), dir, "ok.png");
     ok &= saveDesktopIcons(dir);
+    ok &= saveDoubleDensity(dir);
     return ok ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalSocket>
@@ -15,10 +16,35 @@ QString helpChannelPath() {
     return QDir::tempPath() + QStringLiteral("/pirkolo-hilfe-%1.socket").arg(getuid());
 }
 
+namespace {
+
+QJsonValue encodeFrame(const QRect& frame) {
+    return QJsonArray{frame.x(), frame.y(), frame.width(), frame.height()};
+}
+
+// Four integers, a position and a size on some screen; anything else counts as not told.
+QRect decodeFrame(const QJsonValue& value) {
+    const QJsonArray numbers = value.toArray();
+    if (numbers.size() != 4)
+        return {};
+    int v[4];
+    for (int i = 0; i < 4; ++i) {
+        const double n = numbers[i].toDouble(-1e9);
+        if (!(n >= -100000 && n <= 100000) || n != std::floor(n))
+            return {};
+        v[i] = int(n);
+    }
+    return v[2] > 0 && v[3] > 0 ? QRect(v[0], v[1], v[2], v[3]) : QRect();
+}
+
+} // namespace
+
 QByteArray encodeHelpRequest(const HelpRequest& request) {
-    const QJsonObject json{{QStringLiteral("dir"), request.dir},
-                           {QStringLiteral("file"), request.file},
-                           {QStringLiteral("context"), request.context}};
+    QJsonObject json{{QStringLiteral("dir"), request.dir},
+                     {QStringLiteral("file"), request.file},
+                     {QStringLiteral("context"), request.context}};
+    if (request.gameFrame.isValid())
+        json.insert(QStringLiteral("frame"), encodeFrame(request.gameFrame));
     return QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n';
 }
 
@@ -39,7 +65,8 @@ std::optional<HelpRequest> decodeHelpRequest(const QByteArray& line) {
     if (!(number >= 0 && number <= 2147483647.0) || number != std::floor(number) ||
         file.toString().isEmpty() || !QDir::isAbsolutePath(dir.toString()))
         return std::nullopt;
-    return HelpRequest{dir.toString(), file.toString(), int(number)};
+    return HelpRequest{dir.toString(), file.toString(), int(number),
+                       decodeFrame(json.value(QStringLiteral("frame")))};
 }
 
 bool sendHelpRequest(const QString& path, const HelpRequest& request) {

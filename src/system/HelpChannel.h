@@ -3,6 +3,7 @@
 // up without regard to case in the given directory) and the page's context number; it travels as one line of
 // JSON over a local socket that only the same user can reach.
 #include <QByteArray>
+#include <QRect>
 #include <QString>
 #include <optional>
 
@@ -10,6 +11,7 @@ struct HelpRequest {
     QString dir;  // where the game runs: the help file is looked up here
     QString file; // the help-file name as the game set it
     int context = 0;
+    QRect gameFrame{}; // where the game's window stands on the screen, frame included; empty where not told
     friend bool operator==(const HelpRequest&, const HelpRequest&) = default;
 };
 
@@ -18,7 +20,8 @@ QString helpChannelPath();
 
 inline constexpr int MaxHelpRequestBytes = 8192;
 QByteArray encodeHelpRequest(const HelpRequest& request);
-// The request in one line, or nothing where the line is not a well-formed request.
+// The request in one line, or nothing where the line is not a well-formed request. The game's frame is
+// optional (older games do not send it) and only a hint: one that is not four sensible integers is left out.
 std::optional<HelpRequest> decodeHelpRequest(const QByteArray& line);
 
 // Hands the request to the viewer listening at path; false where none listens.

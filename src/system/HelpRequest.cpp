@@ -20,8 +20,8 @@ QString viewerProgram() {
 
 } // namespace
 
-void HelpViewerProcess::showContext(const QString& helpFile, int context) {
-    const HelpRequest request{QDir::currentPath(), helpFile, context};
+void HelpViewerProcess::showContext(const QString& helpFile, int context, const QRect& gameFrame) {
+    const HelpRequest request{QDir::currentPath(), helpFile, context, gameFrame};
     if (sendHelpRequest(helpChannelPath(), request))
         return;
     // No viewer runs: start one, on its own, so that it outlives the game.

@@ -1,18 +1,20 @@
 #pragma once
 // How the game asks for a help page. The real one hands the request to the help viewer, starting the viewer
 // when none runs; tests put a recording one in its place.
+#include <QRect>
 #include <QString>
 
 class HelpViewer {
 public:
     virtual ~HelpViewer() = default;
     // Asks for the page with this context number of the help file; returns without waiting for the viewer.
-    virtual void showContext(const QString& helpFile, int context) = 0;
+    // gameFrame is where the game's window stands, for the viewer to open beside it.
+    virtual void showContext(const QString& helpFile, int context, const QRect& gameFrame) = 0;
 };
 
 class HelpViewerProcess final : public HelpViewer {
 public:
-    void showContext(const QString& helpFile, int context) override;
+    void showContext(const QString& helpFile, int context, const QRect& gameFrame) override;
 };
 
 HelpViewer& helpViewer();

@@ -11,6 +11,7 @@
 #include <QStyleFactory>
 
 #include "system/HelpRequest.h"
+#include "toolkit/Accessible.h"
 
 TApplication* Application = nullptr;
 
@@ -32,7 +33,9 @@ TApplication::~TApplication() {
 }
 
 void TApplication::HelpContext(int context) const {
-    helpViewer().showContext(HelpFile, context);
+    // The viewer opens beside the main window, where it covers none of the game.
+    const QWidget* main = MainForm();
+    helpViewer().showContext(HelpFile, context, main != nullptr ? main->frameGeometry() : QRect());
 }
 
 int TApplication::Run() {
@@ -89,9 +92,19 @@ void CentreOnScreen(QWidget* window) {
 }
 
 void ShowInformation(QWidget* owner, const QString& text) {
+    installAccessibleControls();
+    const QPointer<QWidget> active = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+    ReturnActivation(active);
+}
+
+void ReturnActivation(QWidget* window) {
+    // A window manager gives the activation back to the window a dialog was opened from; without one, nothing
+    // does, and a screen reader takes the next message for the one it has already read.
+    if (window != nullptr && window->isVisible() && QApplication::activeWindow() != window)
+        window->activateWindow();
 }
 
 namespace {

@@ -47,6 +47,9 @@ void CentreOnScreen(QWidget* window);
 // shown modally over owner. Returns when the player has closed it.
 void ShowInformation(QWidget* owner, const QString& text);
 
+// Gives the activation back to the window that had it before a dialog opened.
+void ReturnActivation(QWidget* window);
+
 // While an InputHold for a window lives, mouse presses, key presses and shortcuts meant for that window and
 // its controls wait; when the last hold of the window ends they are handed on in the order they came.
 // Painting, moving and closing the window go on meanwhile.

@@ -1,18 +1,69 @@
 #include "toolkit/Controls.h"
 
+#include "toolkit/Accessible.h"
+#include "toolkit/Drawings.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
+#include <algorithm>
 
-TImage::TImage(QWidget* parent) : QWidget(parent) {}
+namespace {
+
+// The keyboard's cell cursor: a black, yellow and black frame around the tile, plain on every picture the
+// game puts on a cell. A window of its own over the pictures, so that it shows also on a mouse or the target.
+class CellCursorMark final : public QWidget {
+public:
+    explicit CellCursorMark(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect r = rect();
+        const auto frame = [&p](QRect box, QColor colour) {
+            p.fillRect(box.left(), box.top(), box.width(), 1, colour);
+            p.fillRect(box.left(), box.bottom(), box.width(), 1, colour);
+            p.fillRect(box.left(), box.top(), 1, box.height(), colour);
+            p.fillRect(box.right(), box.top(), 1, box.height(), colour);
+        };
+        frame(r, Qt::black);
+        frame(r.adjusted(1, 1, -1, -1), QColor(255, 255, 0));
+        frame(r.adjusted(2, 2, -2, -2), Qt::black);
+    }
+};
+
+} // namespace
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {
+    installAccessibleControls();
+}
+
+TImage::~TImage() {
+    delete cursorMark_; // owned by the parent, but it belongs to this control
+}
 
 void TImage::setPicture(const QPixmap& picture) {
     picture_ = picture;
+    fineDrawing_ = QPixmap();
+    update();
+}
+
+void TImage::setPicture(const QIcon& drawings) {
+    picture_ = drawings.pixmap(drawings.actualSize(QSize(1 << 14, 1 << 14)), 1.0);
+    fineDrawing_ = doubleDensityDrawing(drawings, picture_.size());
     update();
 }
 
 void TImage::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(0, 0, picture_);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawPixmap(0, 0, nearestDrawing(picture_, fineDrawing_, devicePixelRatioF()));
 }
 
 void TImage::mousePressEvent(QMouseEvent* event) {
@@ -40,12 +91,158 @@ void TImage::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
 }
 
+void TImage::clickAt(QPoint at, Qt::KeyboardModifiers modifiers) {
+    emit mouseDown(Qt::LeftButton, modifiers, at.x(), at.y());
+    emit clicked();
+}
+
+void TImage::setCellCount(QSize count) {
+    cellCount_ = count;
+    setFocusPolicy(isGrid() ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void TImage::setCellPitch(QSize pitch) {
+    cellPitch_ = pitch;
+    setFocusPolicy(isGrid() ? Qt::TabFocus : Qt::NoFocus);
+}
+
+QRect TImage::cellRect(QPoint cell) const {
+    // Each tile is one pixel narrower and lower than the pitch: the gap follows it.
+    return {cell.x() * cellPitch_.width(), cell.y() * cellPitch_.height(), cellPitch_.width() - 1,
+            cellPitch_.height() - 1};
+}
+
+QPoint TImage::cellCentre(QPoint cell) const {
+    const QRect tile = cellRect(cell);
+    return {tile.left() + tile.width() / 2, tile.top() + tile.height() / 2};
+}
+
+void TImage::setCursorCell(QPoint cell) {
+    cell.setX(std::clamp(cell.x(), 0, std::max(cellCount_.width() - 1, 0)));
+    cell.setY(std::clamp(cell.y(), 0, std::max(cellCount_.height() - 1, 0)));
+    if (cell == cursor_)
+        return;
+    cursor_ = cell;
+    placeCursor();
+    if (hasFocus())
+        tellCursorCell();
+}
+
+QString TImage::cellName(QPoint cell) const {
+    const QPoint centre = cellCentre(cell);
+    QString name = namer_ ? namer_(centre) : QStringLiteral("%1,%2").arg(cell.x() + 1).arg(cell.y() + 1);
+    // A picture that lies on the cell is part of what the cell shows.
+    if (QWidget* parent = parentWidget()) {
+        QWidget* top = parent->childAt(mapToParent(centre));
+        if (top != nullptr && top != this && !top->accessibleName().isEmpty())
+            name += QStringLiteral(", ") + top->accessibleName();
+    }
+    return name;
+}
+
+void TImage::keyPressEvent(QKeyEvent* event) {
+    if (!isGrid()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int lastColumn = cellCount_.width() - 1;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        setCursorCell(cursor_ - QPoint(1, 0));
+        break;
+    case Qt::Key_Right:
+        setCursorCell(cursor_ + QPoint(1, 0));
+        break;
+    case Qt::Key_Up:
+        setCursorCell(cursor_ - QPoint(0, 1));
+        break;
+    case Qt::Key_Down:
+        setCursorCell(cursor_ + QPoint(0, 1));
+        break;
+    case Qt::Key_Home:
+        setCursorCell({0, cursor_.y()});
+        break;
+    case Qt::Key_End:
+        setCursorCell({lastColumn, cursor_.y()});
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A held key is one press, as a held mouse button is.
+        if (!event->isAutoRepeat())
+            pressCursorCell(event->modifiers());
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void TImage::pressCursorCell(Qt::KeyboardModifiers modifiers) {
+    // The click goes where the mouse's would: to the topmost picture at the cell's middle. A found mouse
+    // takes it, the target marker swallows it, and the board itself gets it everywhere else.
+    const QPoint centre = cellCentre(cursor_);
+    QWidget* parent = parentWidget();
+    QWidget* top = parent != nullptr ? parent->childAt(mapToParent(centre)) : this;
+    if (auto* picture = qobject_cast<TImage*>(top))
+        picture->clickAt(picture->mapFrom(parent, mapToParent(centre)), modifiers);
+}
+
+void TImage::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (!isGrid())
+        return;
+    placeCursor();
+    // After the focus event of the whole control, which the toolkit sends once this handler has returned.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus())
+            tellCursorCell();
+    });
+}
+
+void TImage::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    placeCursor();
+}
+
+void TImage::placeCursor() {
+    if (!isGrid() || parentWidget() == nullptr)
+        return;
+    if (!hasFocus()) {
+        if (cursorMark_)
+            cursorMark_->hide();
+        return;
+    }
+    if (!cursorMark_)
+        cursorMark_ = new CellCursorMark(parentWidget());
+    cursorMark_->setGeometry(cellRect(cursor_).translated(pos()));
+    cursorMark_->raise();
+    cursorMark_->show();
+}
+
+void TImage::tellCursorCell() {
+    if (!QAccessible::isActive())
+        return;
+    tellFocusedCell(this);
+}
+
 TBevel::TBevel(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void TBevel::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    const qreal scale = devicePixelRatioF();
+    if (scale != 1.0) {
+        // In the screen's own pixels, so that both rows are equally wide on a scaled screen.
+        const int line = std::max(1, int(scale));
+        const int length = qRound(width() * scale);
+        p.scale(1 / scale, 1 / scale);
+        p.fillRect(0, 0, length, line, palette().color(QPalette::Dark));
+        p.fillRect(0, line, length, line, palette().color(QPalette::Light));
+        return;
+    }
     p.setPen(palette().color(QPalette::Dark));
     p.drawLine(0, 0, width() - 1, 0);
     p.setPen(palette().color(QPalette::Light));
@@ -68,11 +265,42 @@ void TPanel::paintEvent(QPaintEvent*) {
         p.drawLine(box.bottomLeft(), box.bottomRight());
         p.drawLine(box.topRight(), box.bottomRight());
     };
+    if (devicePixelRatioF() != 1.0) {
+        drawEvenBevels(p, shadow, light);
+        return;
+    }
     bevel(r, shadow, light);                        // lowered outer
     bevel(r.adjusted(1, 1, -1, -1), light, shadow); // raised inner
 }
 
+void TPanel::drawEvenBevels(QPainter& p, QColor shadow, QColor light) {
+    // On a scaled screen a line one pixel wide falls on one or two of the screen's pixels depending on where
+    // it lies: drawn in the screen's own pixels, every side of the frame gets the same width.
+    const qreal scale = devicePixelRatioF();
+    const int line = std::max(1, int(scale));
+    p.save();
+    p.scale(1 / scale, 1 / scale);
+    const QRect r(0, 0, qRound(width() * scale), qRound(height() * scale));
+    const auto bevel = [&p, line](QRect box, QColor topLeft, QColor bottomRight) {
+        p.fillRect(box.left(), box.top(), box.width(), line, topLeft);
+        p.fillRect(box.left(), box.top(), line, box.height(), topLeft);
+        p.fillRect(box.left(), box.bottom() + 1 - line, box.width(), line, bottomRight);
+        p.fillRect(box.right() + 1 - line, box.top(), line, box.height(), bottomRight);
+    };
+    bevel(r, shadow, light);
+    bevel(r.adjusted(line, line, -line, -line), light, shadow);
+    p.restore();
+}
+
 TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent), panel_(new QLabel(this)) {
+    installAccessibleControls();
+    for (QWidget*& announcement : announcements_) {
+        announcement = new QWidget(this);
+        announcement->setObjectName(QStringLiteral("announcement"));
+        announcement->setGeometry(0, 0, 0, 0);
+        announcement->setAttribute(Qt::WA_TransparentForMouseEvents);
+        announcement->hide();
+    }
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
     panel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -88,6 +316,18 @@ QString TStatusBar::panelText() const {
 
 void TStatusBar::setPanelText(const QString& text) {
     panel_->setText(text);
+    announce(text);
+}
+
+void TStatusBar::announce(const QString& text) {
+    // Screen readers speak a notification when it appears: every text appears anew, the same text set twice
+    // included, and only the newest stays shown.
+    for (QWidget* shown : announcements_)
+        shown->hide();
+    QWidget* next = announcements_[nextAnnouncement_];
+    nextAnnouncement_ = (nextAnnouncement_ + 1) % announcements_.size();
+    next->setAccessibleName(text.trimmed());
+    next->show();
 }
 
 void TStatusBar::resizeEvent(QResizeEvent*) {

@@ -1,7 +1,10 @@
 #include "toolkit/TBitBtn.h"
 
+#include "toolkit/Drawings.h"
+
 #include <QBitmap>
 #include <QImage>
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -13,6 +16,19 @@ QPixmap withTransparentColour(const QImage& image, QColor transparent) {
     return pixmap;
 }
 
+// The two halves of a strip, each with the colour of the strip's bottom-left pixel transparent.
+std::pair<QPixmap, QPixmap> splitStrip(const QImage& image) {
+    if (image.isNull())
+        return {};
+    const QColor transparent = image.pixelColor(0, image.height() - 1);
+    const int half = image.width() / 2;
+    QPixmap enabled = withTransparentColour(image.copy(0, 0, half, image.height()), transparent);
+    QPixmap disabled = withTransparentColour(image.copy(half, 0, half, image.height()), transparent);
+    enabled.setDevicePixelRatio(image.devicePixelRatio());
+    disabled.setDevicePixelRatio(image.devicePixelRatio());
+    return {enabled, disabled};
+}
+
 } // namespace
 
 TBitBtn::TBitBtn(QWidget* parent) : QAbstractButton(parent) {
@@ -22,15 +38,14 @@ TBitBtn::TBitBtn(QWidget* parent) : QAbstractButton(parent) {
 
 void TBitBtn::setGlyph(const QPixmap& strip) {
     strip_ = strip;
-    const QImage image = strip.toImage();
-    if (image.isNull()) {
-        enabledImage_ = disabledImage_ = QPixmap();
-    } else {
-        const QColor transparent = image.pixelColor(0, image.height() - 1);
-        const int half = image.width() / 2;
-        enabledImage_ = withTransparentColour(image.copy(0, 0, half, image.height()), transparent);
-        disabledImage_ = withTransparentColour(image.copy(half, 0, half, image.height()), transparent);
-    }
+    std::tie(enabledImage_, disabledImage_) = splitStrip(strip.toImage());
+    fineEnabled_ = fineDisabled_ = QPixmap();
+    update();
+}
+
+void TBitBtn::setGlyph(const QIcon& strips) {
+    setGlyph(strips.pixmap(strips.actualSize(QSize(1 << 14, 1 << 14)), 1.0));
+    std::tie(fineEnabled_, fineDisabled_) = splitStrip(doubleDensityDrawing(strips, strip_.size()).toImage());
     update();
 }
 
@@ -58,14 +73,17 @@ void TBitBtn::paintEvent(QPaintEvent*) {
 
     // A pressed button shows its face one pixel down and to the right.
     const int shift = isDown() ? 1 : 0;
-    const QPixmap& image = isEnabled() ? enabledImage_ : disabledImage_;
-    const int glyphTop = (height() - image.height()) / 2;
+    const QPixmap& image = isEnabled() ? nearestDrawing(enabledImage_, fineEnabled_, devicePixelRatioF())
+                                       : nearestDrawing(disabledImage_, fineDisabled_, devicePixelRatioF());
+    const int glyphTop = (height() - enabledImage_.height()) / 2;
+    const int glyphWidth = enabledImage_.width(); // the layout is the plain drawing's, at every density
     const int contentWidth =
-        image.width() + spacing_ + fontMetrics().horizontalAdvance(QString(text()).remove(QLatin1Char('&')));
+        glyphWidth + spacing_ + fontMetrics().horizontalAdvance(QString(text()).remove(QLatin1Char('&')));
     const int glyphLeft = margin_ >= 0 ? margin_ : (width() - contentWidth) / 2;
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawPixmap(glyphLeft + shift, glyphTop + shift, image);
 
-    const int textLeft = glyphLeft + image.width() + spacing_ + shift;
+    const int textLeft = glyphLeft + glyphWidth + spacing_ + shift;
     const QRect textRect(textLeft, shift, width() - textLeft, height());
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
     if (isEnabled()) {
@@ -85,4 +103,16 @@ void TBitBtn::paintEvent(QPaintEvent*) {
         focus.rect = rect().adjusted(4, 4, -4, -4);
         p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
+}
+
+void TBitBtn::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || event->modifiers() & ~Qt::KeypadModifier) {
+        QAbstractButton::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // A held key is one press.
+    if (!event->isAutoRepeat())
+        click();
 }

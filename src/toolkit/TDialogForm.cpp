@@ -1,12 +1,20 @@
 #include "toolkit/TDialogForm.h"
 
+#include "toolkit/Accessible.h"
+#include "toolkit/Application.h"
+
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPointer>
 
-TDialogForm::TDialogForm(QWidget* parent) : QWidget(parent) {}
+TDialogForm::TDialogForm(QWidget* parent) : QWidget(parent) {
+    installAccessibleControls();
+}
 
 int TDialogForm::ShowModal() {
+    const QPointer<QWidget> active = QApplication::activeWindow();
     setWindowModality(Qt::ApplicationModal);
     modalResult_ = None;
     modal_ = true;
@@ -17,6 +25,7 @@ int TDialogForm::ShowModal() {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     modal_ = false;
     hide();
+    ReturnActivation(active);
     return modalResult_;
 }
 

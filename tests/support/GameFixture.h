@@ -36,13 +36,14 @@ private:
 class RecordingHelp final : public HelpViewer {
 public:
     explicit RecordingHelp(VirtualClock& clock) : clock_(clock) {}
-    void showContext(const QString& helpFile, int context) override {
-        requests.push_back({helpFile, context, clock_.elapsed()});
+    void showContext(const QString& helpFile, int context, const QRect& gameFrame) override {
+        requests.push_back({helpFile, context, clock_.elapsed(), gameFrame});
     }
     struct Request {
         QString file;
         int context;
         int64_t at;
+        QRect gameFrame;
     };
     std::vector<Request> requests;
 

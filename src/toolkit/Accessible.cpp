@@ -1,0 +1,156 @@
+#include "toolkit/Accessible.h"
+
+#include "toolkit/Controls.h"
+#include "toolkit/TDialogForm.h"
+
+#include <QAccessibleWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWindow>
+#include <vector>
+
+namespace {
+
+// One cell of a picture of cells. Its name is what the cell shows, read when it is asked for.
+class CellAccessible final : public QAccessibleInterface {
+public:
+    CellAccessible(TImage* board, QPoint cell) : board_(board), cell_(cell) {}
+
+    bool isValid() const override { return board_ != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return board_ ? board_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(board_); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name && board_ ? board_->cellName(cell_) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!board_)
+            return {};
+        const QRect tile = board_->cellRect(cell_);
+        return {board_->mapToGlobal(tile.topLeft()), tile.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!board_)
+            return s;
+        s.invisible = !board_->isVisible();
+        s.focusable = true;
+        s.selectable = true;
+        s.focused = board_->hasFocus() && board_->cursorCell() == cell_;
+        s.selected = board_->cursorCell() == cell_;
+        return s;
+    }
+
+private:
+    QPointer<TImage> board_;
+    QPoint cell_;
+};
+
+// A picture is a graphic; a picture of cells a table, its cells children in rows from the top, each row from
+// the left. Asked each time, as the window description makes a picture a picture of cells after creating it.
+class ImageAccessible final : public QAccessibleWidget {
+public:
+    explicit ImageAccessible(TImage* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
+    ~ImageAccessible() override {
+        for (QAccessible::Id id : cells_)
+            if (id != 0)
+                QAccessible::deleteAccessibleInterface(id);
+    }
+
+    QAccessible::Role role() const override {
+        return board()->isGrid() ? QAccessible::Table : QAccessible::Graphic;
+    }
+    int childCount() const override {
+        return board()->isGrid() ? board()->cellCount().width() * board()->cellCount().height() : 0;
+    }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        cells_.resize(size_t(childCount()), 0);
+        if (cells_[size_t(index)] == 0) {
+            const int columns = board()->cellCount().width();
+            cells_[size_t(index)] = QAccessible::registerAccessibleInterface(
+                new CellAccessible(board(), {index % columns, index / columns}));
+        }
+        return QAccessible::accessibleInterface(cells_[size_t(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; i < childCount(); ++i)
+            if (size_t(i) < cells_.size() && QAccessible::accessibleInterface(cells_[size_t(i)]) == child)
+                return i;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint at = board()->mapFromGlobal(QPoint(x, y));
+        const QSize pitch = board()->cellPitch();
+        if (!board()->isGrid() || !board()->rect().contains(at))
+            return nullptr;
+        return child(indexOf({at.x() / pitch.width(), at.y() / pitch.height()}));
+    }
+    QAccessibleInterface* focusChild() const override {
+        return board()->isGrid() && board()->hasFocus() ? child(indexOf(board()->cursorCell())) : nullptr;
+    }
+    int indexOf(QPoint cell) const { return cell.y() * board()->cellCount().width() + cell.x(); }
+
+private:
+    TImage* board() const { return static_cast<TImage*>(widget()); }
+    mutable std::vector<QAccessible::Id> cells_;
+};
+
+// A form shown modally is a dialog, the standard message an alert, and each says while it is shown that it is
+// modal.
+class DialogAccessible final : public QAccessibleWidget {
+public:
+    DialogAccessible(QWidget* form, QAccessible::Role role) : QAccessibleWidget(form, role) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.modal = widget()->isVisible() && widget()->windowModality() != Qt::NonModal;
+        return s;
+    }
+    QString text(QAccessible::Text t) const override {
+        // A window is named by its title.
+        const QString text = QAccessibleWidget::text(t);
+        return t == QAccessible::Name && text.isEmpty() ? widget()->windowTitle() : text;
+    }
+};
+
+QAccessibleInterface* accessibleControl(const QString&, QObject* object) {
+    if (auto* image = qobject_cast<TImage*>(object))
+        return new ImageAccessible(image);
+    if (auto* bar = qobject_cast<TStatusBar*>(object))
+        return new QAccessibleWidget(bar, QAccessible::StatusBar);
+    if (object->isWidgetType() && qobject_cast<TStatusBar*>(object->parent()) &&
+        object->objectName() == QLatin1String("announcement"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    if (auto* form = qobject_cast<TDialogForm*>(object))
+        return new DialogAccessible(form, QAccessible::Dialog);
+    if (auto* box = qobject_cast<QMessageBox*>(object))
+        return new DialogAccessible(box, QAccessible::AlertMessage);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleControls() {
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleControl);
+        return true;
+    }();
+    (void)installed;
+}
+
+void tellFocusedCell(TImage* board) {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(board);
+    QAccessibleInterface* cell = table != nullptr ? table->focusChild() : nullptr;
+    if (cell == nullptr)
+        return;
+    QAccessibleEvent event(cell, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}

@@ -1,0 +1,161 @@
+"""A whole game played with keys only in a real X server, read through AT-SPI as a screen reader reads it: Tab
+to the board, arrows and Space; every report, every found mouse and the win read from the status bar, and each
+of these texts also seen as a notification appearing in the status bar, the event the screen reader Orca speaks
+without being asked. The cell under the cursor is told as it moves."""
+import sys
+import time
+
+import desktop
+import play
+from desktop import check, wait_for
+
+
+class Events:
+    """AT-SPI events of the game, as a screen reader gets them."""
+
+    def __init__(self, pyatspi, pid):
+        from gi.repository import GLib
+
+        self.context = GLib.MainContext.default()
+        self.pid = pid
+        self.notifications = []
+        self.focused = []
+        self.registry = pyatspi.Registry
+        self.registry.registerEventListener(self._showing, "object:state-changed:showing")
+        self.registry.registerEventListener(self._focused, "object:state-changed:focused")
+        self.pyatspi = pyatspi
+
+    def _mine(self, event):
+        try:
+            return event.host_application.get_process_id() == self.pid
+        except Exception:  # noqa: BLE001 - events of objects that went away
+            return False
+
+    def _named(self, event, role):
+        """The name of the event's source where it has the role; pictures come and go while they are read."""
+        try:
+            if event.detail1 and self._mine(event) and event.source.getRole() == role:
+                return event.source.name
+        except Exception:  # noqa: BLE001 - objects that went away
+            pass
+        return None
+
+    def _showing(self, event):
+        name = self._named(event, self.pyatspi.ROLE_NOTIFICATION)
+        if name is not None:
+            self.notifications.append(name)
+
+    def _focused(self, event):
+        name = self._named(event, self.pyatspi.ROLE_TABLE_CELL)
+        if name is not None:
+            self.focused.append(name)
+
+    def pump(self):
+        while self.context.pending():
+            self.context.iteration(False)
+
+
+TYPING_DELAY_MS = 40
+
+
+def press(d, *keys):
+    """Keys typed as a player types them, to the window that has the keyboard (XTEST, not sent events)."""
+    d.run(["xdotool", "key", "--delay", str(TYPING_DELAY_MS), *keys])
+
+
+class Keys:
+    """Stands in for the mouse of play.Player: a click at a cell's middle becomes the cursor walked to that cell
+    and Space. Keeps track of the cursor, which starts on the top-left cell."""
+
+    def __init__(self, d, events):
+        self.d, self.events = d, events
+        self.at = (1, 10)
+
+    def click(self, x, y):
+        cell = (1 + (x - 152) // 25, 10 - (y - 80) // 23)
+        dx, dy = cell[0] - self.at[0], cell[1] - self.at[1]
+        keys = (["Right"] * dx if dx > 0 else ["Left"] * -dx) + (["Up"] * dy if dy > 0 else ["Down"] * -dy)
+        self.at = cell
+        press(self.d, *keys, "space")
+        self.events.pump()
+
+
+def message_shown(a):
+    """Whether a window named "Information" is on the bus; a window that is going away reads as None."""
+    try:
+        return any(w is not None and w.name == "Information" for w in a.windows())
+    except Exception:  # noqa: BLE001 - read again at the next poll
+        return True
+
+
+def game():
+    with desktop.Desktop() as d:
+        a = play.start(d)
+        import pyatspi
+
+        events = Events(pyatspi, d.game.pid)
+        keys = Keys(d, events)
+        d.run(["xdotool", "windowfocus", "--sync", d.window])
+        press(d, "alt+5")  # "1&5 Versuche"
+        a.wait_status(lambda s: s.startswith("EasyModus"))
+        press(d, "alt+n")  # "&Neues Spiel"; the focus stays on it
+        a.wait_status(lambda s: s == play.BANNER)
+        # The board follows the nine buttons; the two disabled limit buttons take no focus.
+        press(d, *["Tab"] * 7)
+        check(wait_for(lambda: (events.pump(), events.focused)[1], 5), f"seven Tabs reach the board: {events.focused}")
+        check(events.focused[-1] == "Feld 1,10", f"the cursor starts on the top-left cell: {events.focused[-1]!r}")
+        d.keep_screenshot("keys_focus.png")
+
+        p = play.Player(keys, a)
+        p.note(play.BANNER)
+        for probe in [(1, 1), (10, 1), (1, 10), (10, 10), (5, 5), (3, 8), (8, 3), (5, 1), (1, 5)]:
+            if p.won or p.pinned():
+                break
+            if probe not in p.pressed:
+                p.press(probe)
+        check(p.won or p.pinned(), f"the reports pin every hidden mouse down after {p.tries} tries")
+        while not p.won:
+            p.press(min(next(iter(p.candidates[m])) for m in p.hidden()))
+        check(p.won.startswith("Gratulation - Sie haben alle Mäuse nach "), f"won by keys on try {p.tries}")
+        d.keep_screenshot("keys_won.png")
+
+        wait_for(lambda: (events.pump(), p.won in events.notifications)[1], 5)
+        missing = [t for t in p.seen if t.strip() not in events.notifications]
+        check(not missing, f"each of the {len(p.seen)} status texts appeared as a notification: missing {missing}")
+        cells = [n for n in events.focused if n.startswith("Feld ")]
+        check(len(cells) > p.tries, f"the cursor's cells were told as it moved ({len(cells)} of them)")
+        check(any(", Maus " in n for n in cells) or any(", Ziel" in n for n in cells),
+              f"a cell says what lies on it: {sorted(set(n for n in cells if ', ' in n))[:3]}")
+
+        time.sleep(5.5)  # the celebration's pause
+        keys.click(152 + 12, 80 + 12)  # the game is over: Space is refused as a press is
+        dialog = wait_for(lambda: a.dialog("Information"), 5)
+        check(dialog is not None, "after the win a key press asks for a new game")
+        check(dialog.getState().contains(pyatspi.STATE_MODAL), "the message is a modal dialog")
+        press(d, "Return")
+        check(wait_for(lambda: not message_shown(a), 5), "Return closes the message")
+        check(d.game.poll() is None, "the game still runs")
+
+
+def viewer():
+    """The help pages by keys: the viewer opens beside the game, not over it, and Escape closes it."""
+    with desktop.Desktop() as d:
+        play.start(d)
+        d.run(["xdotool", "windowfocus", "--sync", d.window])
+        press(d, "alt+a")  # "&Anleitung"
+        shown = wait_for(lambda: d.windows_named("^Pirkolo-Hilfe"), 8)
+        check(shown, "the help viewer opens")
+        time.sleep(0.5)
+        game, view = d.geometry(), d.window_geometry(shown[0])
+        apart = (view["X"] >= game["X"] + game["WIDTH"] or view["X"] + view["WIDTH"] <= game["X"]
+                 or view["Y"] >= game["Y"] + game["HEIGHT"] or view["Y"] + view["HEIGHT"] <= game["Y"])
+        check(apart, f"it stands beside the game's window {game}, not over it: {view}")
+        d.keep_screenshot("help_beside.png", "root")
+        d.run(["xdotool", "windowfocus", "--sync", shown[0]])
+        press(d, "Down", "Down", "Escape")
+        check(wait_for(lambda: not d.windows_named("^Pirkolo-Hilfe"), 5), "Escape closes it")
+        check(d.game.poll() is None, "the game still runs")
+
+
+if __name__ == "__main__":
+    desktop.run({"game": game, "viewer": viewer}[sys.argv[1] if len(sys.argv) > 1 else "game"])

@@ -1,0 +1,128 @@
+"""What the screen reader Orca says while the game is played by keys: a one-time check, not part of the suite.
+Starts Orca (Debian's orca with espeak-ng) on the test desktop with its own settings and a debug log, plays a
+game by keys (New Game, moves until every mouse is found), presses once more after the end (the message
+dialog), opens the information dialog, and prints every line Orca spoke. Run it under dbus-run-session with
+Debian's /usr/bin/python3; ORCA_LOG names a file to keep the whole debug log in."""
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+import desktop
+import keyboard
+import play
+from desktop import check, wait_for
+
+# Orca writes its debug log through a buffer; opened line buffered, it can be read while Orca runs.
+ORCA = """
+import builtins, runpy, sys
+log = sys.argv[1]
+real_open = builtins.open
+def line_buffered(file, mode="r", *args, **kwargs):
+    if file == log and "w" in mode:
+        return real_open(file, mode, 1)
+    return real_open(file, mode, *args, **kwargs)
+builtins.open = line_buffered
+sys.argv = ["orca", "--user-prefs", sys.argv[2], "--debug-file", log]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+"""
+
+
+class Orca:
+    def __init__(self, d):
+        self.d = d
+        self.log = os.path.join(d.tmp, "orca.log")
+        prefs = os.path.join(d.tmp, "orca-prefs")
+        home = os.path.join(d.tmp, "home")
+        os.makedirs(prefs)
+        os.makedirs(home)
+        env = dict(d.env, HOME=home, GSETTINGS_BACKEND="memory", LANG="C.UTF-8", XDG_CONFIG_HOME=home + "/.config")
+        self.proc = subprocess.Popen(["/usr/bin/python3", "-c", ORCA, self.log, prefs], env=env,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        d.procs.append(self.proc)
+        import pyatspi
+
+        ready = wait_for(lambda: any(a is not None and a.name == "orca" for a in pyatspi.Registry.getDesktop(0)), 30)
+        check(ready, "Orca runs on the desktop's accessibility bus")
+        time.sleep(2)
+        self.seen = 0
+
+    def spoken(self):
+        """The lines spoken since the last call."""
+        with open(self.log, encoding="utf-8", errors="replace") as f:
+            lines = [line.rstrip("\n") for line in f if "SPEECH OUTPUT:" in line]
+        new, self.seen = lines[self.seen:], len(lines)
+        return new
+
+    def after(self, what, pause=1.5):
+        time.sleep(pause)
+        lines = self.spoken()
+        print(f"--- {what}", flush=True)
+        for line in lines:
+            print("   ", line.strip(), flush=True)
+        return "\n".join(lines)
+
+
+def message_dialogs(d, orca, keys, free, times=3):
+    """Space on cells that show no mouse, after the game: the message dialog each time."""
+    for n, cell in enumerate(free[:times]):
+        keys.click(*play.cell_point(cell))
+        said = orca.after(f"Space after the end, {n + 1}. time: the message dialog", 2.5)
+        check("Neues Spiel" in said, f"Orca reads the message, {n + 1}. time")
+        keyboard.press(d, "Return")
+        orca.after("Return closes it")
+
+
+def run(only_dialogs=False):
+    with desktop.Desktop() as d:
+        a = play.start(d)
+        import pyatspi
+
+        events = keyboard.Events(pyatspi, d.game.pid)
+        orca = Orca(d)
+        try:
+            play_and_listen(d, a, events, orca, only_dialogs)
+        finally:
+            if os.environ.get("ORCA_LOG"):
+                shutil.copy(orca.log, os.environ["ORCA_LOG"])
+
+
+def play_and_listen(d, a, events, orca, only_dialogs):
+        d.run(["xdotool", "windowfocus", "--sync", d.window])
+        orca.after("the game has the focus")
+        if only_dialogs:
+            keyboard.press(d, *["Tab"] * 9)
+            message_dialogs(d, orca, keyboard.Keys(d, events), [(1, 10), (2, 10), (3, 10)])
+            return
+        keyboard.press(d, "alt+n")
+        a.wait_status(lambda s: s == play.BANNER)
+        said = orca.after("New Game (Alt+N)", 3)
+        check("Pirkolo - finde" in said, "Orca speaks the banner after New Game")
+        keyboard.press(d, *["Tab"] * 7)
+        orca.after("Tab to the board")
+        keys = keyboard.Keys(d, events)
+        p = play.Player(keys, a)
+        for probe in [(1, 1), (10, 1), (1, 10), (10, 10), (5, 5), (3, 8), (8, 3), (5, 1), (1, 5)]:
+            if p.won or p.pinned():
+                break
+            if probe not in p.pressed:
+                p.press(probe)
+                orca.after(f"move to {probe} and Space")
+        while not p.won:
+            cell = min(next(iter(p.candidates[m])) for m in p.hidden())
+            p.press(cell)
+            orca.after(f"move to {cell} and Space", 2.5)
+        time.sleep(5.5)
+        mice = {next(iter(p.candidates[m])) for m in range(1, 5)}
+        message_dialogs(d, orca, keys, [c for c in [(1, 10), (2, 10), (3, 10), (4, 10), (5, 10), (6, 10)] if c not in mice])
+        keyboard.press(d, "alt+i")
+        said = orca.after("Info Software (Alt+I): the information dialog", 3)
+        check("Dialog" in said or "dialog" in said, "Orca presents the information dialog as a dialog")
+        keyboard.press(d, "Return")
+        orca.after("Return: Alles klar")
+
+
+if __name__ == "__main__":
+    keyboard.TYPING_DELAY_MS = 150  # a quick typist; faster, Qt hands keys to the screen reader out of order
+    desktop.run(lambda: run(only_dialogs=sys.argv[1:] == ["dialogs"]))

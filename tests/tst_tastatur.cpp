@@ -1,0 +1,406 @@
+// Playing by keys and by ear: the board in the Tab chain, its cell cursor, a key press that is the mouse's
+// press at the cell's middle, Return on buttons, and what assistive technology is told.
+#include "GameFixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const std::array<Feld, 4> Mice{Feld{6, 9}, Feld{4, 2}, Feld{1, 1}, Feld{10, 10}};
+
+void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(w, k, m);
+}
+
+// The board's cursor moved to a cell, by keys, from the top-left cell.
+void walkTo(TImage* board, Feld feld) {
+    key(board, Qt::Key_Home);
+    for (int i = 0; i < 10; ++i)
+        key(board, Qt::Key_Up);
+    for (int i = 1; i < feld.X; ++i)
+        key(board, Qt::Key_Right);
+    for (int i = feld.Y; i < 10; ++i)
+        key(board, Qt::Key_Down);
+}
+
+void focusBoard() {
+    for (int i = 0; i < 9; ++i)
+        key(QApplication::focusWidget(), Qt::Key_Tab);
+}
+
+// What the game did: every cue with its time since the start, and every status text with its time.
+struct Trace {
+    std::vector<std::pair<QString, int64_t>> cues;
+    std::vector<std::pair<QString, int64_t>> texts;
+    std::vector<int> counts;
+    friend bool operator==(const Trace&, const Trace&) = default;
+};
+
+QWidget* cursorMark(GameFixture& f) {
+    // The one child of the window that is no control of the window description.
+    for (QWidget* w : f.form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->objectName().isEmpty())
+            return w;
+    return nullptr;
+}
+
+// The texts the status bar announced: each time its notification appeared, the name it had, with the time.
+class Announcements : public QObject {
+public:
+    explicit Announcements(GameFixture& f)
+        : clock_(f.clock),
+          notifications_(f.form->StatusBar1->findChildren<QWidget*>(QStringLiteral("announcement"))) {
+        for (QWidget* n : notifications_)
+            n->installEventFilter(this);
+    }
+    std::vector<std::pair<QString, int64_t>> shown;
+    std::vector<QObject*> objects; // which notification showed each text
+    std::vector<QString> texts() const {
+        std::vector<QString> out;
+        for (const auto& [text, at] : shown)
+            out.push_back(text);
+        return out;
+    }
+    QList<QWidget*> notifications() const { return notifications_; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show) {
+            shown.emplace_back(static_cast<QWidget*>(o)->accessibleName(), clock_.elapsed());
+            objects.push_back(o);
+        }
+        return false;
+    }
+
+private:
+    VirtualClock& clock_;
+    QList<QWidget*> notifications_;
+};
+
+} // namespace
+
+class TastaturTest : public QObject {
+    Q_OBJECT
+private slots:
+    void boardFollowsTheNineButtonsInTheTabChain();
+    void arrowsMoveTheCursorWithoutWrap_data();
+    void arrowsMoveTheCursorWithoutWrap();
+    void keyCellCentresAreTheGamesCells();
+    void gameByKeysIsTheGameByMouse();
+    void keyOnAShownPictureActsAsTheMouseThere();
+    void keyDuringAPauseWaitsForTheHandler();
+    void returnAndSpacePressTheFocusedButton();
+    void cursorDrawsOverThePicturesAndOnlyWithFocus();
+    void boardIsATableOfNamedCells();
+    void everyStatusTextIsAnnounced();
+    void informationDialogIsAModalDialog();
+    void helpIsAskedBesideTheMainWindow();
+};
+
+void TastaturTest::boardFollowsTheNineButtonsInTheTabChain() {
+    GameFixture f;
+    TForm1& w = *f.form;
+    QCOMPARE(QApplication::focusWidget(), w.BitBtn1);
+    const QWidget* order[] = {w.BitBtn2, w.BitBtn3, w.BitBtn4, w.BitBtn5, w.BitBtn6,
+                              w.BitBtn7, w.BitBtn8, w.BitBtn9, w.Image3,  w.BitBtn1};
+    for (const QWidget* next : order) {
+        key(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    key(w.BitBtn1, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), w.Image3);
+    // A click on the board is a guess, not a way into the board.
+    f.click(w.BitBtn1);
+    f.pressCell({5, 5});
+    QCOMPARE(QApplication::focusWidget(), w.BitBtn1);
+    QCOMPARE(Versuche, 1);
+}
+
+void TastaturTest::arrowsMoveTheCursorWithoutWrap_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QPoint>("cell");
+    QTest::newRow("start top-left") << QList<int>{} << QPoint(0, 0);
+    QTest::newRow("no wrap left or up") << QList<int>{Qt::Key_Left, Qt::Key_Up} << QPoint(0, 0);
+    QTest::newRow("right, down") << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Down} << QPoint(1, 2);
+    QTest::newRow("end, no wrap right")
+        << QList<int>{Qt::Key_Down, Qt::Key_End, Qt::Key_Right} << QPoint(9, 1);
+    QTest::newRow("home keeps the row")
+        << QList<int>{Qt::Key_Down, Qt::Key_End, Qt::Key_Home} << QPoint(0, 1);
+    QTest::newRow("no wrap down") << QList<int>(12, Qt::Key_Down) << QPoint(0, 9);
+    QTest::newRow("other keys do nothing")
+        << QList<int>{Qt::Key_5, Qt::Key_A, Qt::Key_PageDown} << QPoint(0, 0);
+}
+
+void TastaturTest::arrowsMoveTheCursorWithoutWrap() {
+    QFETCH(QList<int>, keys);
+    QFETCH(QPoint, cell);
+    GameFixture f;
+    focusBoard();
+    for (int k : keys)
+        key(f.form->Image3, Qt::Key(k));
+    QCOMPARE(f.form->Image3->cursorCell(), cell);
+    QVERIFY(f.sound.played.empty());
+}
+
+void TastaturTest::keyCellCentresAreTheGamesCells() {
+    GameFixture f;
+    TImage* board = f.form->Image3;
+    for (int r = 0; r < 10; ++r) {
+        for (int c = 0; c < 10; ++c) {
+            const QPoint centre = board->cellCentre({c, r});
+            QCOMPARE(FeldAusPunkt(centre.x(), centre.y()), (Feld{c + 1, 10 - r}));
+            // The middle of the tile, where the pictures of the cell cover it.
+            const BildOrt ort = BildPosition({c + 1, 10 - r});
+            QCOMPARE(board->mapToParent(centre), QPoint(ort.Left + 12, ort.Top + 11));
+        }
+    }
+}
+
+void TastaturTest::gameByKeysIsTheGameByMouse() {
+    // The same moves, a miss, a find with its pause, two more misses and the win, once by mouse, once by
+    // keys.
+    const Feld moves[] = {{5, 5}, {4, 2}, {8, 3}, {6, 9}, {1, 1}, {10, 10}};
+    auto play = [&](bool byKeys) {
+        GameFixture f;
+        Announcements told(f);
+        Trace t;
+        if (byKeys)
+            focusBoard();
+        f.newGameWithMiceAt(Mice);
+        if (byKeys)
+            f.form->Image3->setFocus();
+        const int64_t start = f.clock.elapsed();
+        told.shown.clear();
+        for (Feld move : moves) {
+            if (byKeys) {
+                walkTo(f.form->Image3, move);
+                key(f.form->Image3, Qt::Key_Space);
+            } else {
+                f.pressCell(move);
+            }
+            f.settle();
+            t.counts.push_back(Versuche);
+        }
+        for (const auto& cue : f.sound.played)
+            t.cues.emplace_back(cue.file, cue.at - start);
+        for (const auto& [text, at] : told.shown)
+            t.texts.emplace_back(text, at - start);
+        return t;
+    };
+    const Trace mouse = play(false);
+    const Trace keys = play(true);
+    QCOMPARE(mouse.cues.size(), size_t(7));   // laser, maus, laser, maus, maus, maus, hiscore
+    QCOMPARE(mouse.texts.size(), size_t(10)); // 2 reports and 4 finds between them, the win
+    QVERIFY(mouse.texts.back().first.startsWith(QStringLiteral("Gratulation")));
+    QCOMPARE(keys.counts, mouse.counts);
+    QCOMPARE(keys.texts, mouse.texts);
+    QCOMPARE(keys.cues, mouse.cues);
+}
+
+void TastaturTest::keyOnAShownPictureActsAsTheMouseThere() {
+    GameFixture f;
+    TImage* board = f.form->Image3;
+    // Before any game the board refuses, as the mouse's press does.
+    focusBoard();
+    key(board, Qt::Key_Space);
+    QCOMPARE(f.dialogs.shown.size(), size_t(1));
+    QCOMPARE(f.dialogs.shown[0].text, KeinSpielText);
+    f.newGameWithMiceAt(Mice);
+    board->setFocus();
+    walkTo(board, {4, 2});
+    key(board, Qt::Key_Return); // finds mouse 2
+    walkTo(board, {5, 5});
+    key(board, Qt::Key_Return); // a miss: the marker
+    f.sound.played.clear();
+    key(board, Qt::Key_Space); // on the marker: nothing
+    QCOMPARE(Versuche, 2);
+    QVERIFY(f.sound.played.empty());
+    walkTo(board, {4, 2});
+    key(board, Qt::Key_Space); // on the found mouse: its reminder, no try
+    QCOMPARE(f.status(), BereitsGefundenText(2));
+    QCOMPARE(f.sound.files(), QStringList{"error.wav"});
+    QCOMPARE(Versuche, 2);
+}
+
+void TastaturTest::keyDuringAPauseWaitsForTheHandler() {
+    GameFixture f;
+    f.newGameWithMiceAt(Mice);
+    TImage* board = f.form->Image3;
+    board->setFocus();
+    walkTo(board, {4, 2});
+    QPoint cellDuringPause;
+    int triesDuringPause = -1;
+    f.clock.after(1000, [&] {
+        key(board, Qt::Key_Right);
+        key(board, Qt::Key_Space);
+        cellDuringPause = board->cursorCell();
+        triesDuringPause = Versuche;
+    });
+    key(board, Qt::Key_Space);               // finds mouse 2, then pauses 2000 ms
+    QCOMPARE(cellDuringPause, QPoint(3, 8)); // the keys waited
+    QCOMPARE(triesDuringPause, 0);
+    f.settle();
+    QCOMPARE(board->cursorCell(), QPoint(4, 8));
+    QCOMPARE(Versuche, 2);
+    QVERIFY(f.status().startsWith(QStringLiteral("Versuch Nr.2 - selektiertes Feld = 5,2 ")));
+}
+
+void TastaturTest::returnAndSpacePressTheFocusedButton() {
+    GameFixture f;
+    TForm1& w = *f.form;
+    w.BitBtn3->setFocus();
+    key(w.BitBtn3, Qt::Key_Return);
+    QCOMPARE(MaxVersuche, 12);
+    QCOMPARE(f.sound.files(), QStringList{"next.wav"});
+    w.BitBtn4->setFocus();
+    key(w.BitBtn4, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(MaxVersuche, 15);
+    w.BitBtn2->setFocus();
+    key(w.BitBtn2, Qt::Key_Space);
+    QCOMPARE(MaxVersuche, 10);
+    // A held Return is one press; a disabled button takes none.
+    f.sound.played.clear();
+    w.BitBtn3->setFocus();
+    QTest::keyPress(w.BitBtn3, Qt::Key_Return);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(w.BitBtn3, &repeat);
+    QTest::keyRelease(w.BitBtn3, Qt::Key_Return);
+    QCOMPARE(f.sound.files(), QStringList{"next.wav"});
+    w.BitBtn1->setFocus();
+    key(w.BitBtn1, Qt::Key_Return); // New Game: the limit buttons but the chosen one are disabled
+    f.settle();
+    QVERIFY(!w.BitBtn2->isEnabled());
+    QCOMPARE(MaxVersuche, 12);
+}
+
+void TastaturTest::cursorDrawsOverThePicturesAndOnlyWithFocus() {
+    GameFixture f;
+    TImage* board = f.form->Image3;
+    const QImage before = f.form->grab().toImage();
+    focusBoard();
+    QCOMPARE(QApplication::focusWidget(), board);
+    walkTo(board, {4, 7}); // mouse 1's picture stands there at start
+    const QImage focused = f.form->grab().toImage();
+    const BildOrt ort = BildPosition({4, 7});
+    QCOMPARE(focused.pixelColor(ort.Left, ort.Top), QColor(Qt::black));
+    QCOMPARE(focused.pixelColor(ort.Left + 1, ort.Top + 10), QColor(255, 255, 0));
+    QCOMPARE(focused.pixelColor(ort.Left + 23, ort.Top + 21), QColor(Qt::black));
+    QCOMPARE(focused.pixelColor(ort.Left + 12, ort.Top + 11), before.pixelColor(ort.Left + 12, ort.Top + 11));
+    QWidget* mark = cursorMark(f);
+    QVERIFY(mark != nullptr);
+    QCOMPARE(f.form->childAt(ort.Left + 1, ort.Top + 1), f.form->Maus1Image); // the mark takes no mouse
+    // On the board and its pictures, changed pixels lie on the cursor's frame only.
+    const QRect area = board->geometry();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (before.pixel(x, y) != focused.pixel(x, y) && !mark->geometry().contains(x, y))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 changed outside the cursor").arg(x).arg(y)));
+    key(board, Qt::Key_Tab);
+    QCOMPARE(f.form->grab().toImage(), before);
+}
+
+void TastaturTest::boardIsATableOfNamedCells() {
+    GameFixture f;
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(f.form->Image3);
+    QCOMPARE(board->role(), QAccessible::Table);
+    QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Spielfeld"));
+    QCOMPARE(board->childCount(), 100);
+    QCOMPARE(board->child(0)->role(), QAccessible::Cell);
+    QCOMPARE(board->child(0)->text(QAccessible::Name), QStringLiteral("Feld 1,10"));
+    QCOMPARE(board->child(99)->text(QAccessible::Name), QStringLiteral("Feld 10,1"));
+    QCOMPARE(board->indexOfChild(board->child(42)), 42);
+    QCOMPARE(board->child(3 * 10 + 3)->text(QAccessible::Name), QStringLiteral("Feld 4,7, Maus 1"));
+    QCOMPARE(board->child(5 * 10 + 6)->text(QAccessible::Name), QStringLiteral("Feld 7,5, Maus 4"));
+    QCOMPARE(board->focusChild(), nullptr);
+    const QRect cell = board->child(3 * 10 + 3)->rect();
+    QCOMPARE(board->childAt(cell.center().x(), cell.center().y()), board->child(33));
+    QCOMPARE(cell.size(), QSize(24, 22));
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.form->Maus1Image)->role(), QAccessible::Graphic);
+
+    f.newGameWithMiceAt(Mice);
+    f.form->Image3->setFocus();
+    walkTo(f.form->Image3, {5, 5});
+    key(f.form->Image3, Qt::Key_Space);
+    QAccessibleInterface* cursor = board->focusChild();
+    QVERIFY(cursor != nullptr);
+    QCOMPARE(cursor->text(QAccessible::Name), QStringLiteral("Feld 5,5, Ziel"));
+    QVERIFY(cursor->state().focused);
+    QVERIFY(!board->child(0)->state().focused);
+}
+
+void TastaturTest::everyStatusTextIsAnnounced() {
+    GameFixture f;
+    Announcements told(f);
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(f.form->StatusBar1);
+    QCOMPARE(bar->role(), QAccessible::StatusBar);
+    QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Statuszeile"));
+    QVERIFY(!told.notifications().isEmpty());
+    for (QWidget* n : told.notifications())
+        QCOMPARE(QAccessible::queryAccessibleInterface(n)->role(), QAccessible::Notification);
+    f.click(f.form->BitBtn4);
+    f.click(f.form->BitBtn4); // the same text again is announced again
+    f.click(f.form->Maus1Image);
+    f.newGameWithMiceAt(Mice);
+    f.form->Image3->setFocus();
+    walkTo(f.form->Image3, {4, 2});
+    key(f.form->Image3, Qt::Key_Space);
+    f.settle();
+    const QString limit = (EasyModusText + QStringLiteral("15")).trimmed();
+    const std::vector<QString> expected{
+        limit,
+        limit,
+        BereitsGefundenText(1).trimmed(),
+        BannerText,
+        GefundenText(2).trimmed(),
+        EntfernungsBericht(1, {4, 2}, Mice, {true, false, true, true}).trimmed()};
+    QCOMPARE(told.texts(), expected);
+    // Texts in a row come from different objects, and only the newest is shown; notifications are drawn as
+    // nothing and take no input.
+    for (size_t i = 1; i < told.objects.size(); ++i)
+        QVERIFY(told.objects[i] != told.objects[i - 1]);
+    int visible = 0;
+    for (QWidget* n : told.notifications()) {
+        QCOMPARE(n->size(), QSize(0, 0));
+        QVERIFY(n->testAttribute(Qt::WA_TransparentForMouseEvents));
+        visible += n->isVisible() ? 1 : 0;
+    }
+    QCOMPARE(visible, 1);
+    QCOMPARE(static_cast<QWidget*>(told.objects.back())->accessibleName(), expected.back());
+}
+
+void TastaturTest::informationDialogIsAModalDialog() {
+    GameFixture f;
+    QAccessible::State whileShown;
+    QAccessible::Role role = QAccessible::NoRole;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(AboutBox->isVisible());
+        QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(AboutBox);
+        role = dialog->role();
+        whileShown = dialog->state();
+        AboutBox->OKButton->click();
+    });
+    f.click(f.form->BitBtn7);
+    QCOMPARE(role, QAccessible::Dialog);
+    QVERIFY(whileShown.modal);
+    // A screen reader reads a dialog's lines of three words and more: the product name goes with the next
+    // line.
+    QCOMPARE(QAccessible::queryAccessibleInterface(AboutBox->Label2)->text(QAccessible::Name),
+             QStringLiteral("Pirkolo für WIN95 und NT 4.0"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(AboutBox)->text(QAccessible::Name),
+             QStringLiteral("Info"));
+    QVERIFY(!QAccessible::queryAccessibleInterface(AboutBox)->state().modal);
+}
+
+void TastaturTest::helpIsAskedBesideTheMainWindow() {
+    GameFixture f;
+    f.click(f.form->BitBtn5);
+    QCOMPARE(f.help.requests.size(), size_t(1));
+    QCOMPARE(f.help.requests[0].gameFrame, f.form->frameGeometry());
+    QVERIFY(f.help.requests[0].gameFrame.contains(f.form->geometry()));
+}
+
+QTEST_MAIN(TastaturTest)
+#include "tst_tastatur.moc"
