@@ -2,7 +2,7 @@
 
 #include "system/FileLookup.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -56,22 +56,35 @@ std::optional<HilfeDatei> parseHilfeDatei(const QByteArray& bytes, QString* erro
 std::optional<HilfeDatei> loadHilfeDatei(const QDir& dir, const QString& name, QString* error) {
     const auto path = findFileIgnoringCase(dir, name);
     if (!path) {
-        *error = QStringLiteral("Die Hilfedatei „%1“ wurde im Verzeichnis %2 nicht gefunden.")
-                     .arg(name, dir.path());
+        if (QFileInfo::exists(dir.filePath(name)) || QFileInfo(dir.filePath(name)).isSymLink())
+            *error =
+                QStringLiteral("„%1“ im Verzeichnis %2 ist keine Datei, die sich lesen lässt (sondern ein "
+                               "Verzeichnis, ein Gerät, eine Pipe oder ein Verweis ins Leere).")
+                    .arg(name, dir.path());
+        else
+            *error = QStringLiteral("Die Hilfedatei „%1“ wurde im Verzeichnis %2 nicht gefunden.")
+                         .arg(name, dir.path());
         return std::nullopt;
     }
-    QFile f(*path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        *error =
-            QStringLiteral("Die Hilfedatei %1 kann nicht gelesen werden: %2").arg(*path, f.errorString());
+    const FileContent content = readRegularFile(*path, MaxHilfeDateiBytes);
+    switch (content.problem) {
+    case FileContent::Problem::None:
+        break;
+    case FileContent::Problem::TooLarge:
+        *error = QStringLiteral("Die Hilfedatei %1 ist zu groß (mehr als %2 MB).")
+                     .arg(*path)
+                     .arg(MaxHilfeDateiBytes / (1024 * 1024));
         return std::nullopt;
-    }
-    if (f.size() > MaxHilfeDateiBytes) {
-        *error = QStringLiteral("Die Hilfedatei %1 ist zu groß.").arg(*path);
+    case FileContent::Problem::NotRegular:
+        *error = QStringLiteral("Die Hilfedatei %1 ist keine gewöhnliche Datei.").arg(*path);
+        return std::nullopt;
+    case FileContent::Problem::Missing:
+    case FileContent::Problem::Unreadable:
+        *error = QStringLiteral("Die Hilfedatei %1 kann nicht gelesen werden: %2").arg(*path, content.reason);
         return std::nullopt;
     }
     QString parseError;
-    auto file = parseHilfeDatei(f.readAll(), &parseError);
+    auto file = parseHilfeDatei(content.bytes, &parseError);
     if (!file)
         *error = QStringLiteral("Die Hilfedatei %1 ist fehlerhaft. %2").arg(*path, parseError);
     return file;

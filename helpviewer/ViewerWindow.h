@@ -7,7 +7,7 @@
 #include <vector>
 
 class QPushButton;
-class QTextBrowser;
+class HilfeBrowser;
 
 class ViewerWindow : public QWidget {
     Q_OBJECT
@@ -31,7 +31,7 @@ private:
     void bringToFront();
 
     QPushButton* back_;     // child
-    QTextBrowser* browser_; // child
+    HilfeBrowser* browser_; // child
     QString pageTitle_;
     std::vector<HelpRequest> history_;
 };
