@@ -89,3 +89,36 @@ std::optional<HilfeDatei> loadHilfeDatei(const QDir& dir, const QString& name, Q
         *error = QStringLiteral("Die Hilfedatei %1 ist fehlerhaft. %2").arg(*path, parseError);
     return file;
 }
+
+std::optional<QString> seiteZuAufwendig(const QString& markdown) {
+    if (markdown.size() > MaxSeitenZeichen)
+        return QStringLiteral("Sie ist länger als %1 Zeichen.").arg(MaxSeitenZeichen);
+    int lines = 0, word = 0, marks = 0;
+    int depth = 0;
+    bool lineStart = true;
+    for (const QChar c : markdown) {
+        if (c == QLatin1Char('\n')) {
+            if (++lines > MaxSeitenZeilen)
+                return QStringLiteral("Sie hat mehr als %1 Zeilen.").arg(MaxSeitenZeilen);
+            word = 0;
+            depth = 0;
+            lineStart = true;
+            continue;
+        }
+        if (lineStart && (c == QLatin1Char('>') || c == QLatin1Char(' ') || c == QLatin1Char('\t'))) {
+            depth += c == QLatin1Char('>') ? 2 : c == QLatin1Char('\t') ? 4 : 1; // two blanks a list level
+            if (depth / 2 > MaxVerschachtelung)
+                return QStringLiteral("Sie ist tiefer als %1 Ebenen verschachtelt.").arg(MaxVerschachtelung);
+        } else {
+            lineStart = false;
+        }
+        word = c.isSpace() ? 0 : word + 1;
+        if (word > MaxWortLaenge)
+            return QStringLiteral("Sie enthält ein Wort von mehr als %1 Zeichen.").arg(MaxWortLaenge);
+        if (c == QLatin1Char('*') || c == QLatin1Char('_') || c == QLatin1Char('`') ||
+            c == QLatin1Char('[') || c == QLatin1Char('~'))
+            if (++marks > MaxAuszeichnungen)
+                return QStringLiteral("Sie enthält mehr als %1 Auszeichnungen.").arg(MaxAuszeichnungen);
+    }
+    return std::nullopt;
+}

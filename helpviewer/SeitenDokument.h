@@ -1,11 +1,10 @@
 #pragma once
 // How a help page's Markdown becomes what the viewer shows. Markdown only: raw HTML in a page is shown as the
-// text it is, pictures come only from the help file's own directory, and a page that would take the layout
-// seconds (very long, very many lines, endless words, thousands of marks) is refused with a reason.
+// text it is, and pictures come only from the help file's own directory. (Pages too costly to lay out are
+// refused before they get here: seiteZuAufwendig.)
 #include <QImage>
 #include <QString>
 #include <QTextBrowser>
-#include <optional>
 
 class HilfeBrowser : public QTextBrowser {
     Q_OBJECT
@@ -25,13 +24,5 @@ private:
     QString imageDir_;
 };
 
-// Why the page cannot be shown in reasonable time, or nothing where it can.
-std::optional<QString> seiteZuAufwendig(const QString& markdown);
-
-inline constexpr int MaxSeitenZeichen = 32 * 1024;
-inline constexpr int MaxSeitenZeilen = 2000;
-inline constexpr int MaxWortLaenge = 1000;     // characters without a blank
-inline constexpr int MaxAuszeichnungen = 1000; // marks that start emphasis, code, links and pictures
-inline constexpr int MaxVerschachtelung = 50;  // quotes and list levels
 inline constexpr qint64 MaxBildBytes = 4 * 1024 * 1024;
 inline constexpr int MaxBildSeite = 4096; // pixels on either side

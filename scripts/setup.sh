@@ -11,6 +11,8 @@ packages=(
   fontconfig fonts-liberation
   # a real desktop for the end-to-end tests
   xvfb xdotool x11-utils imagemagick pulseaudio pulseaudio-utils dbus at-spi2-core python3 python3-pyatspi procps
+  # the reliability tools: fuzzers (clang's libFuzzer), the system-call trace of the nothing-written test
+  clang-14 libclang-rt-14-dev strace
 )
 
 missing=()
