@@ -14,7 +14,8 @@ const HilfeSeite* HilfeDatei::page(int context) const {
 }
 
 std::optional<HilfeDatei> parseHilfeDatei(const QByteArray& bytes, QString* error) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    // Stateless: a sequence cut off at the end of the file is an error too, not the start of more text.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(bytes);
     if (utf8.hasError()) {
         *error = QStringLiteral("Die Hilfedatei ist kein gültiger UTF-8-Text.");
@@ -41,7 +42,13 @@ std::optional<HilfeDatei> parseHilfeDatei(const QByteArray& bytes, QString* erro
                 *error = QStringLiteral("Zeile %1: die Seite %2 gibt es schon.").arg(i + 1).arg(context);
                 return std::nullopt;
             }
-            file.pages.push_back({context, m.captured(2).trimmed(), QString()});
+            const QString title = m.captured(2).trimmed(); // also Unicode blanks that the pattern let by
+            if (title.isEmpty()) {
+                *error =
+                    QStringLiteral("Zeile %1: eine Seite beginnt mit „@page <Nummer> <Titel>“.").arg(i + 1);
+                return std::nullopt;
+            }
+            file.pages.push_back({context, title, QString()});
         } else if (!file.pages.empty()) {
             file.pages.back().markdown += line + QLatin1Char('\n');
         }

@@ -118,6 +118,8 @@ void HilfeTest::malformedFilesAreReported_data() {
     QTest::newRow("twice the same page")
         << QByteArray("@page 2 A\n@page 2 B\n") << "die Seite 2 gibt es schon";
     QTest::newRow("not UTF-8") << QByteArray("@page 1 M\xe4use\n") << "UTF-8";
+    QTest::newRow("UTF-8 cut off at the end") << QByteArray("@page 1 Eins\nM\xc3") << "UTF-8";
+    QTest::newRow("title of Unicode blanks") << QByteArray("@page 12 \xc2\x85\n") << "Zeile 1";
 }
 
 void HilfeTest::malformedFilesAreReported() {

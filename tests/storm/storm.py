@@ -75,13 +75,18 @@ class Storm:
             self.quit_and_restart()
 
     def answer_dialogs(self):
-        for title, button in (("Information", "OK"), ("Info", "Alles klar"),
-                              ("Pirkolo - letzte Änderung am 13.11.1998.", "Alles klar")):
+        try:
+            dialog = self.a.dialog("Information")
+            if dialog is not None:
+                self.a.press(dialog, "OK")
+        except (SystemExit, Exception):  # noqa: BLE001 - gone meanwhile, or the program has ended
+            pass
+        # The information dialog is a window of its own that a click on the main window can cover (there is
+        # no window manager); it is answered where it stands.
+        for window in self.d.windows_named("^Info$") + self.d.windows_named("letzte Änderung"):
             try:
-                dialog = self.a.dialog(title)
-                if dialog is not None:
-                    self.a.press(dialog, button)
-            except (SystemExit, Exception):  # noqa: BLE001 - gone meanwhile, or the program has ended
+                self.d.click(10 + 55, 280 + 12, window=window)  # "Alles klar"
+            except Exception:  # noqa: BLE001 - closed meanwhile
                 pass
 
     def quit_and_restart(self):
