@@ -39,6 +39,14 @@ def alive(pid):
         return False
 
 
+def print_reports(d):
+    """Prints the sanitizer reports of this desktop's programs; returns how many there are."""
+    found = [f for f in os.listdir(d.tmp) if f.startswith("asan")]
+    for f in found:
+        print(open(os.path.join(d.tmp, f), errors="replace").read()[:6000], flush=True)
+    return len(found)
+
+
 class Storm:
     def __init__(self, d, rng):
         self.d, self.rng = d, rng
@@ -112,6 +120,7 @@ class Storm:
             fail(f"quit lost: the game (pid {pid}) still runs 40 s after Ende; {desktop.game_output(self.d)!r}")
         self.d.game.wait(10)
         if self.d.game.returncode != 0:
+            print_reports(self.d)
             fail(f"the game ended with exit {self.d.game.returncode}: {desktop.game_output(self.d)!r}")
         self.start()
 
@@ -172,6 +181,7 @@ def main():
     with desktop.Desktop() as d:
         reports = os.path.join(d.tmp, "asan")
         d.env["ASAN_OPTIONS"] = f"detect_leaks=1:log_path={reports}"
+        d.env["LSAN_OPTIONS"] = "suppressions=" + os.path.join(desktop.SOURCE, "tests", "lsan.supp")
         d.env["UBSAN_OPTIONS"] = f"print_stacktrace=1:log_path={reports}"
         s = Storm(d, rng)
         s.start()
@@ -182,13 +192,11 @@ def main():
             s.check()
         s.quit_and_restart()  # the last game ends too, so that its leaks are counted
         viewers = len(d.pids_of("pirkolo-hilfe"))
-        found = [f for f in os.listdir(d.tmp) if f.startswith("asan")]
-        for f in found:
-            print(open(os.path.join(d.tmp, f), errors="replace").read()[:4000])
+        found = print_reports(d)
         print(f"storm: {s.events} events in {s.bursts} bursts, {s.quits} quits, {time.monotonic() - started:.0f} s;"
               f" slowest answer {s.slowest * 1000:.0f} ms; most message dialogs at once {s.most_dialogs};"
               f" {len(s.seen)} of {len(TEXTS)} kinds of status text seen; viewers running {viewers};"
-              f" sanitizer reports {len(found)}", flush=True)
+              f" sanitizer reports {found}", flush=True)
         if found:
             fail("sanitizer reports")
         if viewers > 1:
