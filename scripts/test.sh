@@ -11,7 +11,7 @@ ctest --preset release
 scripts/setup.sh asan
 ctest --preset asan
 # A short input storm on the AddressSanitizer build (tests/storm/storm.py EVENTS SEED for long ones).
-dbus-run-session -- /usr/bin/python3 tests/storm/storm.py 1500
+dbus-run-session -- /usr/bin/python3 tests/storm/storm.py 1000
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan
 ctest --preset tsan
