@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzzers with clang and runs each for the given number of seconds (default 30), starting from the
-# seed corpus in tests/fuzz/corpus (copied, so the committed seeds stay as they are). Prints per fuzzer the
-# inputs tried, peak memory, and whether it found a crash, a leak or a slow input (over 1 s); exits non-zero
+# seed corpus in tests/fuzz/corpus and the shipped help file (copied, so the committed seeds stay as they
+# are). Prints per fuzzer the inputs tried, peak memory, and whether it found a crash, a leak or a slow input (over 1 s); exits non-zero
 # on any finding, leaving the input that caused it in the work directory. Inputs slower than 1 s are kept as
 # slow units; one that is not slow again when run alone is reported as a stall of the machine, not a finding.
 # Inputs that hang for 10 s end the run.
@@ -23,6 +23,7 @@ for f in "${fuzzers[@]}"; do
     seeds="$root/tests/fuzz/corpus/${f#fuzz_}"
     rm -rf "$work/$f" && mkdir -p "$work/$f/corpus" "$work/$f/findings"
     [ -d "$seeds" ] && cp "$seeds"/* "$work/$f/corpus/"
+    [ "$f" = fuzz_hilfedatei ] && cp "$root/data/game.hlp" "$work/$f/corpus/" # the shipped file is a seed too
     log="$work/$f/log"
     set +e
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
