@@ -85,9 +85,11 @@ class Storm:
     def answer_dialogs(self):
         try:
             dialog = self.a.dialog("Information")
-            if dialog is not None:
-                self.a.press(dialog, "OK")
-        except (SystemExit, Exception):  # noqa: BLE001 - gone meanwhile, or the program has ended
+            for n in self.a.descendants(dialog) if dialog is not None else []:
+                if n.getRoleName() == "push button" and n.name == "OK":
+                    n.queryAction().doAction(0)  # its one action, "Press"
+                    break
+        except Exception:  # noqa: BLE001 - gone meanwhile, or the program has ended
             pass
         # The information dialog is a window of its own that a click on the main window can cover (there is
         # no window manager); it is answered where it stands.
