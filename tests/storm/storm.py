@@ -87,7 +87,10 @@ class Storm:
             dialog = self.a.dialog("Information")
             for n in self.a.descendants(dialog) if dialog is not None else []:
                 if n.getRoleName() == "push button" and n.name == "OK":
-                    n.queryAction().doAction(0)  # its one action, "Press"
+                    action = n.queryAction()
+                    for i in range(action.nActions):
+                        if action.getName(i) == "Press":
+                            action.doAction(i)
                     break
         except Exception:  # noqa: BLE001 - gone meanwhile, or the program has ended
             pass
