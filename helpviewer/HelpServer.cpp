@@ -1,51 +1,179 @@
 #include "HelpServer.h"
 
-#include <QLocalSocket>
+#include <QFile>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+struct HelpServer::Connection {
+    int fd = -1;
+    QByteArray line;
+    std::unique_ptr<QSocketNotifier> readable;
+    std::unique_ptr<QTimer> deadline;
+    void close() {
+        if (fd < 0)
+            return;
+        readable->setEnabled(false);
+        deadline->stop();
+        ::close(fd);
+        fd = -1;
+    }
+    ~Connection() {
+        readable.reset(); // before its descriptor goes
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
 
 namespace {
 
-// Whether the process at the other end of the socket runs as this user; the socket's own file permissions
-// already keep others out where the file system honours them, this holds everywhere.
-bool peerIsThisUser(const QLocalSocket* socket) {
-    ucred peer{};
-    socklen_t size = sizeof peer;
-    const auto fd = int(socket->socketDescriptor());
-    return fd >= 0 && getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == getuid();
+int openSpare() {
+    return ::open("/dev/null", O_RDONLY | O_CLOEXEC);
 }
 
 } // namespace
 
-HelpServer::HelpServer(QObject* parent) : QObject(parent), server_(new QLocalServer(this)) {
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(server_, &QLocalServer::newConnection, this, &HelpServer::accept);
+HelpServer::HelpServer(QObject* parent) : QObject(parent), spare_(openSpare()) {}
+
+HelpServer::~HelpServer() {
+    connections_.clear();
+    closed_.clear();
+    if (listen_ >= 0) {
+        delete acceptor_;
+        ::close(listen_);
+        ::unlink(QFile::encodeName(path_).constData());
+    }
+    if (spare_ >= 0)
+        ::close(spare_);
 }
 
 bool HelpServer::listen(const QString& path) {
-    return server_->listen(path);
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un addr{};
+    if (listen_ >= 0 || name.isEmpty() || size_t(name.size()) >= sizeof addr.sun_path)
+        return false;
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    // The socket is made for this user alone, not opened up and then narrowed.
+    const mode_t mask = ::umask(077);
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0;
+    ::umask(mask);
+    if (!bound || ::listen(fd, 32) != 0) {
+        ::close(fd);
+        return false;
+    }
+    listen_ = fd;
+    path_ = path;
+    acceptor_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(acceptor_, &QSocketNotifier::activated, this, &HelpServer::acceptAll);
+    return true;
 }
 
-void HelpServer::accept() {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (!peerIsThisUser(socket)) {
-            socket->abort();
+bool HelpServer::removeStale(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0 || !S_ISSOCK(st.st_mode) || st.st_uid != getuid())
+        return false;
+    return ::unlink(name.constData()) == 0;
+}
+
+void HelpServer::acceptAll() {
+    for (;;) {
+        const int fd = ::accept4(listen_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            if (errno == EMFILE || errno == ENFILE) {
+                // No descriptor left: give the reserve one to the first caller in line and turn it away, so
+                // that the queue empties, and look again a little later.
+                if (spare_ >= 0) {
+                    ::close(spare_);
+                    const int turnedAway = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
+                    if (turnedAway >= 0)
+                        ::close(turnedAway);
+                    spare_ = openSpare();
+                }
+                pauseAccepting();
+            }
+            return; // EAGAIN: nobody else waits
+        }
+        if (!peerIsThisUser(fd)) {
+            ::close(fd);
             continue;
         }
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
-        read(socket);
+        if (int(connections_.size()) >= MaxConnections)
+            drop(connections_.front().get()); // the oldest has had its chance
+        auto c = std::make_unique<Connection>();
+        Connection* raw = c.get();
+        c->fd = fd;
+        c->readable = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+        connect(c->readable.get(), &QSocketNotifier::activated, this, [this, raw] { read(raw); });
+        c->deadline = std::make_unique<QTimer>();
+        c->deadline->setSingleShot(true);
+        connect(c->deadline.get(), &QTimer::timeout, this, [this, raw] { drop(raw); });
+        c->deadline->start(idleMs_);
+        connections_.push_back(std::move(c));
+        read(raw); // the request may be there already
     }
 }
 
-void HelpServer::read(QLocalSocket* socket) {
-    if (!socket->canReadLine()) {
-        if (socket->bytesAvailable() > MaxHelpRequestBytes)
-            socket->abort(); // no line in sight: not one of ours
-        return;
+void HelpServer::pauseAccepting() {
+    acceptor_->setEnabled(false);
+    QTimer::singleShot(100, this, [this] {
+        if (acceptor_ != nullptr)
+            acceptor_->setEnabled(true);
+        acceptAll();
+    });
+}
+
+void HelpServer::read(Connection* c) {
+    char buffer[1024];
+    for (;;) {
+        const ssize_t n = ::read(c->fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno == EAGAIN)
+            return; // the rest comes later
+        if (n <= 0) {
+            drop(c); // gone before its line was complete
+            return;
+        }
+        c->line.append(buffer, n);
+        const qsizetype end = c->line.indexOf('\n');
+        if (end >= 0) {
+            // One request a connection.
+            const std::optional<HelpRequest> request =
+                end < MaxHelpRequestBytes ? decodeHelpRequest(c->line.left(end + 1)) : std::nullopt;
+            drop(c);
+            if (request)
+                emit requested(*request);
+            return;
+        }
+        if (c->line.size() > MaxHelpRequestBytes) {
+            drop(c); // no line in sight: not one of ours
+            return;
+        }
     }
-    const QByteArray line = socket->readLine(MaxHelpRequestBytes + 1);
-    socket->disconnectFromServer(); // one request a connection
-    if (const auto request = decodeHelpRequest(line))
-        emit requested(*request);
+}
+
+void HelpServer::drop(Connection* c) {
+    for (auto it = connections_.begin(); it != connections_.end(); ++it) {
+        if (it->get() == c) {
+            // Its descriptor goes at once; the rest a moment later, as this may run from its own signals.
+            c->close();
+            closed_.push_back(std::move(*it));
+            connections_.erase(it);
+            QTimer::singleShot(0, this, [this] { closed_.clear(); });
+            return;
+        }
+    }
 }

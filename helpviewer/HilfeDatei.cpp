@@ -2,7 +2,7 @@
 
 #include "system/FileLookup.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -14,7 +14,8 @@ const HilfeSeite* HilfeDatei::page(int context) const {
 }
 
 std::optional<HilfeDatei> parseHilfeDatei(const QByteArray& bytes, QString* error) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    // Stateless: a sequence cut off at the end of the file is an error too, not the start of more text.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(bytes);
     if (utf8.hasError()) {
         *error = QStringLiteral("Die Hilfedatei ist kein gültiger UTF-8-Text.");
@@ -41,7 +42,13 @@ std::optional<HilfeDatei> parseHilfeDatei(const QByteArray& bytes, QString* erro
                 *error = QStringLiteral("Zeile %1: die Seite %2 gibt es schon.").arg(i + 1).arg(context);
                 return std::nullopt;
             }
-            file.pages.push_back({context, m.captured(2).trimmed(), QString()});
+            const QString title = m.captured(2).trimmed(); // also Unicode blanks that the pattern let by
+            if (title.isEmpty()) {
+                *error =
+                    QStringLiteral("Zeile %1: eine Seite beginnt mit „@page <Nummer> <Titel>“.").arg(i + 1);
+                return std::nullopt;
+            }
+            file.pages.push_back({context, title, QString()});
         } else if (!file.pages.empty()) {
             file.pages.back().markdown += line + QLatin1Char('\n');
         }
@@ -56,23 +63,69 @@ std::optional<HilfeDatei> parseHilfeDatei(const QByteArray& bytes, QString* erro
 std::optional<HilfeDatei> loadHilfeDatei(const QDir& dir, const QString& name, QString* error) {
     const auto path = findFileIgnoringCase(dir, name);
     if (!path) {
-        *error = QStringLiteral("Die Hilfedatei „%1“ wurde im Verzeichnis %2 nicht gefunden.")
-                     .arg(name, dir.path());
+        if (QFileInfo::exists(dir.filePath(name)) || QFileInfo(dir.filePath(name)).isSymLink())
+            *error =
+                QStringLiteral("„%1“ im Verzeichnis %2 ist keine Datei, die sich lesen lässt (sondern ein "
+                               "Verzeichnis, ein Gerät, eine Pipe oder ein Verweis ins Leere).")
+                    .arg(name, dir.path());
+        else
+            *error = QStringLiteral("Die Hilfedatei „%1“ wurde im Verzeichnis %2 nicht gefunden.")
+                         .arg(name, dir.path());
         return std::nullopt;
     }
-    QFile f(*path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        *error =
-            QStringLiteral("Die Hilfedatei %1 kann nicht gelesen werden: %2").arg(*path, f.errorString());
+    const FileContent content = readRegularFile(*path, MaxHilfeDateiBytes);
+    switch (content.problem) {
+    case FileContent::Problem::None:
+        break;
+    case FileContent::Problem::TooLarge:
+        *error = QStringLiteral("Die Hilfedatei %1 ist zu groß (mehr als %2 MB).")
+                     .arg(*path)
+                     .arg(MaxHilfeDateiBytes / (1024 * 1024));
         return std::nullopt;
-    }
-    if (f.size() > MaxHilfeDateiBytes) {
-        *error = QStringLiteral("Die Hilfedatei %1 ist zu groß.").arg(*path);
+    case FileContent::Problem::NotRegular:
+        *error = QStringLiteral("Die Hilfedatei %1 ist keine gewöhnliche Datei.").arg(*path);
+        return std::nullopt;
+    case FileContent::Problem::Missing:
+    case FileContent::Problem::Unreadable:
+        *error = QStringLiteral("Die Hilfedatei %1 kann nicht gelesen werden: %2").arg(*path, content.reason);
         return std::nullopt;
     }
     QString parseError;
-    auto file = parseHilfeDatei(f.readAll(), &parseError);
+    auto file = parseHilfeDatei(content.bytes, &parseError);
     if (!file)
         *error = QStringLiteral("Die Hilfedatei %1 ist fehlerhaft. %2").arg(*path, parseError);
     return file;
+}
+
+std::optional<QString> seiteZuAufwendig(const QString& markdown) {
+    if (markdown.size() > MaxSeitenZeichen)
+        return QStringLiteral("Sie ist länger als %1 Zeichen.").arg(MaxSeitenZeichen);
+    int lines = 0, word = 0, marks = 0;
+    int depth = 0;
+    bool lineStart = true;
+    for (const QChar c : markdown) {
+        if (c == QLatin1Char('\n')) {
+            if (++lines > MaxSeitenZeilen)
+                return QStringLiteral("Sie hat mehr als %1 Zeilen.").arg(MaxSeitenZeilen);
+            word = 0;
+            depth = 0;
+            lineStart = true;
+            continue;
+        }
+        if (lineStart && (c == QLatin1Char('>') || c == QLatin1Char(' ') || c == QLatin1Char('\t'))) {
+            depth += c == QLatin1Char('>') ? 2 : c == QLatin1Char('\t') ? 4 : 1; // two blanks a list level
+            if (depth / 2 > MaxVerschachtelung)
+                return QStringLiteral("Sie ist tiefer als %1 Ebenen verschachtelt.").arg(MaxVerschachtelung);
+        } else {
+            lineStart = false;
+        }
+        word = c.isSpace() ? 0 : word + 1;
+        if (word > MaxWortLaenge)
+            return QStringLiteral("Sie enthält ein Wort von mehr als %1 Zeichen.").arg(MaxWortLaenge);
+        if (c == QLatin1Char('*') || c == QLatin1Char('_') || c == QLatin1Char('`') ||
+            c == QLatin1Char('[') || c == QLatin1Char('~'))
+            if (++marks > MaxAuszeichnungen)
+                return QStringLiteral("Sie enthält mehr als %1 Auszeichnungen.").arg(MaxAuszeichnungen);
+    }
+    return std::nullopt;
 }

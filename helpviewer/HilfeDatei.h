@@ -26,3 +26,13 @@ std::optional<HilfeDatei> parseHilfeDatei(const QByteArray& bytes, QString* erro
 std::optional<HilfeDatei> loadHilfeDatei(const QDir& dir, const QString& name, QString* error);
 
 inline constexpr qint64 MaxHilfeDateiBytes = 4 * 1024 * 1024;
+
+// Why a page's Markdown cannot be laid out in reasonable time (very long, very many lines, endless words,
+// thousands of marks, deep nesting), or nothing where it can.
+std::optional<QString> seiteZuAufwendig(const QString& markdown);
+
+inline constexpr int MaxSeitenZeichen = 32 * 1024;
+inline constexpr int MaxSeitenZeilen = 2000;
+inline constexpr int MaxWortLaenge = 1000;     // characters without a blank
+inline constexpr int MaxAuszeichnungen = 1000; // marks that start emphasis, code, links and pictures
+inline constexpr int MaxVerschachtelung = 50;  // quotes and list levels

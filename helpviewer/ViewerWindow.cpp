@@ -1,6 +1,7 @@
 #include "ViewerWindow.h"
 
 #include "PageAccessible.h"
+#include "SeitenDokument.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -17,7 +18,7 @@ const QString ViewerName = QStringLiteral("Pirkolo-Hilfe");
 
 ViewerWindow::ViewerWindow(QWidget* parent)
     : QWidget(parent), back_(new QPushButton(QStringLiteral("&Zurück"), this)),
-      browser_(new QTextBrowser(this)) {
+      browser_(new HilfeBrowser(this)) {
     setWindowTitle(ViewerName);
     resize(640, 540);
     auto* bar = new QHBoxLayout;
@@ -134,10 +135,19 @@ void ViewerWindow::display(const HelpRequest& request) {
                         .arg(request.context));
         return;
     }
+    if (const auto why = seiteZuAufwendig(page->markdown)) {
+        showProblem(
+            QStringLiteral("Die Seite %1 der Hilfedatei „%2“ ist zu umfangreich, um sie anzuzeigen. %3")
+                .arg(request.context)
+                .arg(request.file, *why));
+        return;
+    }
+    browser_->setImageDirectory(request.dir);
     setPage(page->title, page->markdown);
 }
 
 void ViewerWindow::showProblem(const QString& message) {
+    browser_->setImageDirectory({});
     setPage(QStringLiteral("Fehler"),
             QStringLiteral("# Diese Seite kann nicht gezeigt werden\n\n") + message);
 }
@@ -145,7 +155,7 @@ void ViewerWindow::showProblem(const QString& message) {
 void ViewerWindow::setPage(const QString& title, const QString& markdown) {
     pageTitle_ = title;
     setWindowTitle(ViewerName + QStringLiteral(" - ") + title);
-    browser_->setMarkdown(markdown);
+    browser_->showMarkdown(markdown);
 }
 
 QString ViewerWindow::pageText() const {

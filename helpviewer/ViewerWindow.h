@@ -7,7 +7,7 @@
 #include <vector>
 
 class QPushButton;
-class QTextBrowser;
+class HilfeBrowser;
 
 // Where a window of the wanted size goes beside the game's window within the screen's free area: the first
 // side, right, left, below or above, that holds it whole, or else the roomiest side, the window narrowed or
@@ -43,7 +43,7 @@ private:
     void bringToFront();
 
     QPushButton* back_;     // child
-    QTextBrowser* browser_; // child
+    HilfeBrowser* browser_; // child
     QString pageTitle_;
     std::vector<HelpRequest> history_;
 };

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <cstdio>
 
 namespace {
 
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
     parser.process(app);
     const auto request = decodeHelpRequest(parser.value(requestOption).toUtf8());
 
-    const QString channel = helpChannelPath();
+    const QString channel = helpChannelPath(HelpChannelSide::Viewer);
     if (handOver(request, channel))
         return 0;
     HelpServer server;
@@ -34,8 +35,11 @@ int main(int argc, char** argv) {
         // that is gone.
         if (handOver(request, channel))
             return 0;
-        QLocalServer::removeServer(channel);
-        server.listen(channel);
+        if (!HelpServer::removeStale(channel) || !server.listen(channel))
+            std::fprintf(stderr,
+                         "pirkolo-hilfe: cannot listen for the game's requests at %s; each help "
+                         "button opens a window of its own.\n",
+                         channel.isEmpty() ? "any private place" : qPrintable(channel));
     }
 
     ViewerWindow window;

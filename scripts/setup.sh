@@ -13,6 +13,8 @@ packages=(
   xvfb xdotool x11-utils imagemagick pulseaudio pulseaudio-utils dbus at-spi2-core python3 python3-pyatspi procps
   # the Debian package, its validators and the fresh Debian root it is tried in
   build-essential debhelper dpkg-dev lintian desktop-file-utils appstream mmdebstrap git
+  # the reliability tools: fuzzers (clang's libFuzzer), the system-call trace of the nothing-written test
+  clang-14 libclang-rt-14-dev strace
 )
 
 missing=()

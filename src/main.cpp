@@ -166,6 +166,8 @@ void TForm1::BitBtn4Click() {
 }
 
 void TForm1::setzeLimit(int32_t limit, const QString& text) {
+    // A New Game pressed during the cue waits for the limit it is to play with.
+    const InputHold hold(this);
     SpieleSound(QStringLiteral("next"), 300);
     MaxVersuche = limit;
     setzeStatus(text + QString::number(MaxVersuche));

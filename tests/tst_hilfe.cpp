@@ -1,19 +1,32 @@
 // The help viewer's parts: the help-file reader, the request channel between game and viewer, and the window.
 #include "HelpServer.h"
 #include "HilfeDatei.h"
+#include "SeitenDokument.h"
 #include "TestFiles.h"
 #include "ViewerWindow.h"
+#include "system/FileLookup.h"
 #include "system/HelpChannel.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(HelpRequest)
 
@@ -21,6 +34,36 @@ namespace {
 
 QString sourceDir() {
     return qEnvironmentVariable("PIRKOLO_SOURCE_DIR");
+}
+
+int openDescriptors() {
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+}
+
+// Sets XDG_RUNTIME_DIR (or unsets it, for an empty value) for the life of the object.
+struct RuntimeDir {
+    explicit RuntimeDir(const QByteArray& value)
+        : old_(qgetenv("XDG_RUNTIME_DIR")), had_(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
+        if (value.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", value);
+    }
+    ~RuntimeDir() {
+        if (had_)
+            qputenv("XDG_RUNTIME_DIR", old_);
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+    }
+    QByteArray old_;
+    bool had_;
+};
+
+// Whether dir is a directory of this user that nobody else may enter.
+bool isPrivateDirectory(const QString& dir) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(dir).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           st.st_uid == getuid() && (st.st_mode & 077) == 0;
 }
 
 } // namespace
@@ -46,6 +89,17 @@ private slots:
     void escapeAndCtrlWCloseTheViewer_data();
     void escapeAndCtrlWCloseTheViewer();
     void pageIsReadByCaretWithoutStrayCharacters();
+    void lookupFindsOnlyRegularFiles();
+    void channelLivesInAPrivateDirectory_data();
+    void channelLivesInAPrivateDirectory();
+    void somethingElseAtTheChannelPathIsSteppedAround();
+    void gameTalksOnlyToAViewerOfThisUser();
+    void idleConnectionsAreDropped();
+    void manyIdleConnectionsDoNotCloseTheServer();
+    void rawHtmlInAPageIsShownAsText();
+    void picturesComeOnlyFromTheHelpFilesDirectory();
+    void badHelpFilesLeaveTheViewerUsable_data();
+    void badHelpFilesLeaveTheViewerUsable();
 };
 
 void HilfeTest::readsPagesByContextNumber() {
@@ -73,6 +127,8 @@ void HilfeTest::malformedFilesAreReported_data() {
     QTest::newRow("twice the same page")
         << QByteArray("@page 2 A\n@page 2 B\n") << "die Seite 2 gibt es schon";
     QTest::newRow("not UTF-8") << QByteArray("@page 1 M\xe4use\n") << "UTF-8";
+    QTest::newRow("UTF-8 cut off at the end") << QByteArray("@page 1 Eins\nM\xc3") << "UTF-8";
+    QTest::newRow("title of Unicode blanks") << QByteArray("@page 12 \xc2\x85\n") << "Zeile 1";
 }
 
 void HilfeTest::malformedFilesAreReported() {
@@ -305,6 +361,347 @@ void HilfeTest::pageIsReadByCaretWithoutStrayCharacters() {
     QCOMPARE(start, caret);
     QVERIFY(!second.isEmpty() && second != first);
     QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end), second);
+void HilfeTest::lookupFindsOnlyRegularFiles() {
+    QTemporaryDir dir;
+    const QByteArray d = QFile::encodeName(dir.path());
+    QCOMPARE(::mkfifo(d + "/next.wav", 0600), 0);
+    QCOMPARE(::mkfifo(d + "/Game.Hlp", 0600), 0);
+    QVERIFY(QDir(dir.path()).mkdir("info.wav"));
+    QCOMPARE(::symlink("/dev/zero", d + "/boo.wav"), 0);
+    QCOMPARE(::symlink("/dev/urandom", d + "/Camera1.wav"), 0);
+    QCOMPARE(::symlink("exit.wav", d + "/exit.wav"), 0); // a loop
+    QCOMPARE(::symlink("nowhere.wav", d + "/error.wav"), 0);
+    writeFile(dir.filePath("maus.wav"), "RIFF");
+    QCOMPARE(::symlink("maus.wav", d + "/laser.wav"), 0); // a link to a regular file is a regular file
+    const QDir qdir(dir.path());
+    for (const char* name :
+         {"next.wav", "NEXT.WAV", "game.hlp", "info.wav", "boo.wav", "camera1.wav", "exit.wav", "error.wav"})
+        QVERIFY2(!findFileIgnoringCase(qdir, name), name);
+    QCOMPARE(findFileIgnoringCase(qdir, "MAUS.wav"), std::optional<QString>(dir.filePath("maus.wav")));
+    QCOMPARE(findFileIgnoringCase(qdir, "laser.wav"), std::optional<QString>(dir.filePath("laser.wav")));
+}
+
+void HilfeTest::channelLivesInAPrivateDirectory_data() {
+    QTest::addColumn<QString>(
+        "runtime"); // "" unsets XDG_RUNTIME_DIR; "<mode>" makes a directory of that mode
+    QTest::newRow("unset") << "";
+    QTest::newRow("world-writable") << "0777";
+    QTest::newRow("sticky temp") << "1777";
+    QTest::newRow("readable by others") << "0755";
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("relative") << "relative";
+    QTest::newRow("a file") << "file";
+    QTest::newRow("private") << "0700";
+}
+
+void HilfeTest::channelLivesInAPrivateDirectory() {
+    QFETCH(QString, runtime);
+    QTemporaryDir base;
+    QString value = runtime;
+    if (runtime.startsWith('0') || runtime.startsWith('1')) {
+        value = base.filePath("run");
+        QVERIFY(QDir(base.path()).mkdir("run"));
+        QCOMPARE(::chmod(QFile::encodeName(value).constData(), mode_t(runtime.toUInt(nullptr, 8))), 0);
+    } else if (runtime == "missing") {
+        value = base.filePath("gone");
+    } else if (runtime == "relative") {
+        value = "run";
+    } else if (runtime == "file") {
+        value = base.filePath("file");
+        writeFile(value, "x");
+    }
+    const RuntimeDir env(value.toUtf8());
+    const QString viewerSide = helpChannelPath(HelpChannelSide::Viewer); // may make the private directory
+    const QString gameSide = helpChannelPath(HelpChannelSide::Game);
+    QCOMPARE(gameSide, viewerSide);
+    QVERIFY2(isPrivateDirectory(QFileInfo(gameSide).path()), qPrintable(gameSide));
+    if (runtime == "0700")
+        QCOMPARE(gameSide, value + "/pirkolo-hilfe.socket");
+    else
+        QVERIFY2(!gameSide.startsWith(base.path()), qPrintable(gameSide));
+}
+
+void HilfeTest::somethingElseAtTheChannelPathIsSteppedAround() {
+    QTemporaryDir dir;
+    QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0700), 0);
+    const RuntimeDir env(dir.path().toUtf8());
+    QVERIFY(QDir(dir.path()).mkdir("pirkolo-hilfe.socket")); // a directory where the socket belongs
+    const QString path = helpChannelPath(HelpChannelSide::Game);
+    QVERIFY(path.startsWith(dir.path() + "/"));
+    QVERIFY(path != dir.filePath("pirkolo-hilfe.socket"));
+    QCOMPARE(helpChannelPath(HelpChannelSide::Viewer), path);
+    HelpServer server;
+    QVERIFY(server.listen(path));
+    QSignalSpy spy(&server, &HelpServer::requested);
+    QVERIFY(sendHelpRequest(helpChannelPath(HelpChannelSide::Game), {"/spiel", "game.hlp", 1}));
+    QTRY_COMPARE(spy.count(), 1); // the next press finds this viewer instead of starting another
+    // A stale socket is taken over; anything else is left alone.
+    QVERIFY(!HelpServer::removeStale(dir.filePath("pirkolo-hilfe.socket")));
+    QVERIFY(QFileInfo(dir.filePath("pirkolo-hilfe.socket")).isDir());
+}
+
+void HilfeTest::gameTalksOnlyToAViewerOfThisUser() {
+    if (getuid() != 0)
+        QSKIP("needs root to listen as another user");
+    QTemporaryDir dir;
+    QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    const QByteArray path = QFile::encodeName(dir.filePath("fremd.socket"));
+    int got[2];
+    QCOMPARE(::pipe(got), 0);
+    const pid_t child = ::fork();
+    if (child == 0) { // another user listens first and tells what reached it
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strncpy(addr.sun_path, path.constData(), sizeof addr.sun_path - 1);
+        if (::bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(s, 4) != 0)
+            ::_exit(3);
+        ::chmod(path.constData(), 0777);
+        ::write(got[1], "L", 1);
+        pollfd p{s, POLLIN, 0};
+        char byte = 'N';
+        if (::poll(&p, 1, 3000) == 1) {
+            const int c = ::accept(s, nullptr, nullptr);
+            pollfd q{c, POLLIN, 0};
+            if (::poll(&q, 1, 1000) == 1 && ::read(c, &byte, 1) == 1)
+                byte = 'R'; // a request reached the stranger
+            else
+                byte = 'C'; // connected, nothing sent
+        }
+        ::write(got[1], &byte, 1);
+        ::_exit(0);
+    }
+    char ready = 0;
+    QCOMPARE(::read(got[0], &ready, 1), ssize_t(1));
+    QCOMPARE(ready, 'L');
+    QVERIFY(!sendHelpRequest(QString::fromLocal8Bit(path), {"/home/spieler", "game.hlp", 1}));
+    char seen = 0;
+    QCOMPARE(::read(got[0], &seen, 1), ssize_t(1));
+    QVERIFY2(seen != 'R', "the request reached another user's socket");
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(got[0]);
+    ::close(got[1]);
+}
+
+void HilfeTest::idleConnectionsAreDropped() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("hilfe.socket");
+    HelpServer server;
+    server.setIdleTimeout(200);
+    QVERIFY(server.listen(path));
+    QLocalSocket idle;
+    idle.connectToServer(path);
+    QVERIFY(idle.waitForConnected(1000));
+    idle.write("{\"dir\":"); // the start of a request, and then nothing
+    QVERIFY(idle.waitForBytesWritten(1000));
+    QTRY_COMPARE_WITH_TIMEOUT(idle.state(), QLocalSocket::UnconnectedState, 3000);
+}
+
+void HilfeTest::manyIdleConnectionsDoNotCloseTheServer() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("hilfe.socket");
+    HelpServer server;
+    QVERIFY(server.listen(path));
+    QSignalSpy spy(&server, &HelpServer::requested);
+    // Room for the idle connections on this side and a few dozen more: a server that keeps every one of them
+    // runs out of descriptors.
+    constexpr int Idle = 150;
+    rlimit old{};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &old), 0);
+    rlimit tight = old;
+    tight.rlim_cur = rlim_t(openDescriptors() + Idle + 40);
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+    std::vector<int> clients;
+    for (int i = 0; i < Idle; ++i) {
+        const int c = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        QVERIFY(c >= 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strncpy(addr.sun_path, QFile::encodeName(path).constData(), sizeof addr.sun_path - 1);
+        if (::connect(c, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0)
+            clients.push_back(c);
+        else
+            ::close(c);
+        QCoreApplication::processEvents();
+    }
+    QTest::qWait(100);
+    QVERIFY(sendHelpRequest(path, {"/spiel", "game.hlp", 1}));
+    QTRY_COMPARE(spy.count(), 1);
+    for (int c : clients)
+        ::close(c);
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &old), 0);
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(sendHelpRequest(path, {"/spiel", "game.hlp", 2}));
+    QTRY_COMPARE(spy.count(), 2);
+}
+
+void HilfeTest::rawHtmlInAPageIsShownAsText() {
+    QTemporaryDir dir;
+    writeFile(dir.filePath("game.hlp"), "@page 1 Eins\n<b>fett</b> und <table><tr><td>Zelle\n");
+    ViewerWindow w;
+    w.showRequest({dir.path(), "game.hlp", 1});
+    QCOMPARE(w.pageTitle(), QStringLiteral("Eins"));
+    QVERIFY2(w.pageText().contains("<b>fett</b> und <table><tr><td>Zelle"), qPrintable(w.pageText()));
+}
+
+void HilfeTest::picturesComeOnlyFromTheHelpFilesDirectory() {
+    QTemporaryDir outside;
+    QTemporaryDir dir;
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(dir.filePath("bild.png")));
+    QVERIFY(QDir(dir.path()).mkdir("bilder"));
+    QVERIFY(picture.save(dir.filePath("bilder/klein.png")));
+    QVERIFY(picture.save(outside.filePath("fremd.png")));
+    const QByteArray d = QFile::encodeName(dir.path());
+    QCOMPARE(::symlink(QFile::encodeName(outside.filePath("fremd.png")).constData(), d + "/link.png"), 0);
+    QCOMPARE(::symlink("/dev/zero", d + "/zero.png"), 0);
+    QCOMPARE(::mkfifo(d + "/fifo.png", 0600), 0);
+    QImage huge(MaxBildSeite + 1, 1, QImage::Format_Mono);
+    huge.fill(0);
+    QVERIFY(huge.save(dir.filePath("riesig.png")));
+    HilfeBrowser b;
+    b.setImageDirectory(dir.path());
+    // Whether the picture loads; nothing where the browser gives no answer at all, which the document would
+    // take as leave to read the file itself.
+    const auto loads = [&](const QString& url) -> std::optional<bool> {
+        const QVariant answer = b.loadResource(QTextDocument::ImageResource, QUrl(url));
+        if (answer.isNull())
+            return std::nullopt;
+        return !answer.value<QImage>().isNull();
+    };
+    const std::optional<bool> yes(true), no(false);
+    QCOMPARE(loads("bild.png"), yes);
+    QCOMPARE(loads("bilder/klein.png"), yes);
+    for (const QString& refused :
+         {outside.filePath("fremd.png"), QString("../" + QFileInfo(outside.path()).fileName() + "/fremd.png"),
+          QString("file://" + outside.filePath("fremd.png")), QString("link.png"), QString("zero.png"),
+          QString("fifo.png"), QString("/dev/zero"), QString("riesig.png"), QString("qrc:/pictures/maus.png"),
+          QString("http://example.org/x.png"), QString("fehlt.png")})
+        QVERIFY2(loads(refused) == no, qPrintable(refused));
+    b.setImageDirectory({});
+    QCOMPARE(loads("bild.png"), no); // a problem page shows no pictures at all
+}
+
+void HilfeTest::badHelpFilesLeaveTheViewerUsable_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>(
+        "expected"); // in the page's text; the page's title is "Fehler" unless it is "Eins"
+    QTest::newRow("missing") << "missing"
+                             << "nicht gefunden";
+    QTest::newRow("empty") << "empty"
+                           << "keine Seite";
+    QTest::newRow("binary") << "binary"
+                            << "UTF-8";
+    QTest::newRow("invalid UTF-8") << "latin1"
+                                   << "UTF-8";
+    QTest::newRow("50 MB") << "huge"
+                           << "zu groß";
+    QTest::newRow("FIFO") << "fifo"
+                          << "keine Datei, die sich lesen lässt";
+    QTest::newRow("directory") << "directory"
+                               << "keine Datei, die sich lesen lässt";
+    QTest::newRow("link to /dev/zero") << "devzero"
+                                       << "keine Datei, die sich lesen lässt";
+    QTest::newRow("link loop") << "loop"
+                               << "keine Datei, die sich lesen lässt";
+    QTest::newRow("no pages") << "nopages"
+                              << "keine Seite";
+    QTest::newRow("duplicate contexts") << "duplicate"
+                                        << "gibt es schon";
+    QTest::newRow("huge line") << "hugeline"
+                               << "länger als";
+    QTest::newRow("endless word") << "word"
+                                  << "Wort von mehr als";
+    QTest::newRow("many lines") << "manylines"
+                                << "mehr als 2000 Zeilen";
+    QTest::newRow("thousands of marks") << "marks"
+                                        << "Auszeichnungen";
+    QTest::newRow("deep HTML nesting") << "deephtml"
+                                       << "länger als";
+    QTest::newRow("deep quotes") << "deepquotes"
+                                 << "verschachtelt";
+    QTest::newRow("deep lists") << "deeplists"
+                                << "verschachtelt";
+    QTest::newRow("foreign links") << "links"
+                                   << "Passwort";
+    QTest::newRow("pictures from elsewhere") << "pictures"
+                                             << "Bilder";
+}
+
+void HilfeTest::badHelpFilesLeaveTheViewerUsable() {
+    QFETCH(QString, kind);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    const QString hlp = dir.filePath("game.hlp");
+    const QByteArray h = QFile::encodeName(hlp);
+    const QByteArray page = "@page 1 Eins\n";
+    if (kind == "empty")
+        writeFile(hlp, "");
+    else if (kind == "binary")
+        writeFile(hlp, QByteArray("\x00\xff\xfe\x80\x01", 5).repeated(1000));
+    else if (kind == "latin1")
+        writeFile(hlp, page + "M\xe4use\n");
+    else if (kind == "huge") {
+        writeFile(hlp, page);
+        QCOMPARE(::truncate(h.constData(), 50 * 1024 * 1024), 0);
+    } else if (kind == "fifo")
+        QCOMPARE(::mkfifo(h.constData(), 0600), 0);
+    else if (kind == "directory")
+        QVERIFY(QDir(dir.path()).mkdir("game.hlp"));
+    else if (kind == "devzero")
+        QCOMPARE(::symlink("/dev/zero", h.constData()), 0);
+    else if (kind == "loop")
+        QCOMPARE(::symlink("game.hlp", h.constData()), 0);
+    else if (kind == "nopages")
+        writeFile(hlp, "nur ein Vorwort\n");
+    else if (kind == "duplicate")
+        writeFile(hlp, page + "a\n" + page + "b\n");
+    else if (kind == "hugeline")
+        writeFile(hlp, page + QByteArray(1024 * 1024, 'x') + "\n");
+    else if (kind == "word")
+        writeFile(hlp, page + QByteArray(2000, 'x') + "\n");
+    else if (kind == "manylines")
+        writeFile(hlp, page + QByteArray("Zeile\n").repeated(3000));
+    else if (kind == "marks")
+        writeFile(hlp, page + QByteArray("**a** ").repeated(2000) + "\n");
+    else if (kind == "deephtml")
+        writeFile(hlp, page + QByteArray("<table><tr><td>").repeated(5000) + "\n");
+    else if (kind == "deepquotes")
+        writeFile(hlp, page + QByteArray(5000, '>') + " tief\n");
+    else if (kind == "deeplists") {
+        QByteArray lists;
+        for (int i = 0; i < 60; ++i)
+            lists += QByteArray(2 * i, ' ') + "- x\n";
+        writeFile(hlp, page + lists);
+    } else if (kind == "links")
+        writeFile(
+            hlp,
+            page + "[Passwort](file:///etc/passwd) [Netz](http://example.org) [Bild](qrc:/pictures/maus.png) "
+                   "[Post](mailto:a@b.c) [weiter](help:1)\n");
+    else if (kind == "pictures")
+        writeFile(hlp, page + "Bilder: ![a](/dev/zero) ![b](/etc/hostname) ![c](../../etc/hostname)\n");
+    ViewerWindow w;
+    QElapsedTimer took;
+    took.start();
+    w.showRequest({dir.path(), "game.hlp", 1});
+    QCoreApplication::processEvents();
+    // No hang: a page, or the reason why not, well within the time a player waits for a window.
+    QVERIFY2(took.elapsed() < 5000, qPrintable(QString::number(took.elapsed())));
+    QVERIFY2(w.pageText().contains(expected), qPrintable(w.pageText().left(300)));
+    const bool shown = kind == "links" || kind == "pictures";
+    QCOMPARE(w.pageTitle(), shown ? QStringLiteral("Eins") : QStringLiteral("Fehler"));
+    if (kind == "links") { // only links between pages are followed
+        QTest::mouseClick(w.findChild<HilfeBrowser*>()->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+        QCOMPARE(w.pageTitle(), QStringLiteral("Eins"));
+        QVERIFY(!w.canGoBack());
+    }
+    // And the viewer goes on to show good pages.
+    w.showRequest({sourceDir() + "/data", "game.hlp", 1});
+    QCOMPARE(w.pageTitle(), QStringLiteral("Spielanleitung"));
 }
 
 QTEST_MAIN(HilfeTest)

@@ -43,6 +43,9 @@ private slots:
     void pressDuringTheCelebrationKeepsTheWinCount();
     void newGameDuringTheFlashesGivesARunningGame();
     void closeDuringTheCelebrationEndsAfterTheHandler();
+    void pressesDuringTheCelebrationOpenOneDialogAtATime();
+    void heldPressAfterAQuitDoesNotKeepTheProgramAlive();
+    void newGameDuringALimitsPauseGetsThatLimit();
 };
 
 void SpielTest::pressWithoutAGameIsRefused() {
@@ -368,6 +371,74 @@ void SpielTest::closeDuringTheCelebrationEndsAfterTheHandler() {
     QVERIFY(closedAt > 0);
     QCOMPARE(f.clock.elapsed() - closedAt, 4000); // the rest of the celebration, then the end
     QVERIFY(!SpielLaeuft);                        // the win sequence ran to its last step
+}
+
+void SpielTest::pressesDuringTheCelebrationOpenOneDialogAtATime() {
+    GameFixture f;
+    f.newGameWithMiceAt({Feld{2, 2}, Feld{2, 2}, Feld{2, 2}, Feld{3, 3}});
+    f.pressCell({2, 2});
+    // Eight impatient clicks on empty cells while "hiscore" plays.
+    for (int i = 0; i < 8; ++i)
+        f.clock.after(2000 + 500 + 100 * i, [&] { f.pressCell({7, 7}); });
+    int mostOpenAtOnce = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        int open = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            open += w->inherits("QMessageBox") && w->isVisible();
+        mostOpenAtOnce = std::max(mostOpenAtOnce, open);
+    });
+    watch.start(0);
+    f.pressCell({3, 3});
+    f.settle();
+    QTest::qWait(50);
+    // The game had ended when the clicks were looked at: they are answered as presses without a game, but
+    // never past the dialog that the first of them opened.
+    QCOMPARE(f.dialogs.shown.size(), size_t(1));
+    QCOMPARE(f.dialogs.shown[0].text, KeinSpielText);
+    QCOMPARE(mostOpenAtOnce, 1);
+    QCOMPARE(f.status(), GewonnenText(2));
+    QCOMPARE(Versuche, 2);
+}
+
+void SpielTest::heldPressAfterAQuitDoesNotKeepTheProgramAlive() {
+    GameFixture f;
+    f.newGameWithMiceAt({Feld{2, 2}, Feld{3, 3}, Feld{4, 4}, Feld{5, 5}});
+    f.pressCell({2, 2});
+    f.pressCell({3, 3});
+    f.pressCell({4, 4});
+    f.dialogs.delayMs = 300;
+    bool timedOut = false;
+    QTimer::singleShot(5000, [&] { // real time: the program would otherwise idle with no window
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
+    QTimer::singleShot(0, [&] {
+        // The fourth mouse found; an empty cell pressed during that find's pause waits for the handler, and
+        // the window is closed during the celebration.
+        f.clock.after(1000, [&] { f.pressCell({8, 8}); });
+        f.clock.after(2000 + 2000, [&] { f.form->close(); });
+        f.pressCell({5, 5});
+    });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!timedOut);
+    QCOMPARE(f.status(), GewonnenText(4));
+    // Nothing answers the held press once the player has left: no cue, no dialog.
+    QCOMPARE(f.sound.files().last(), QStringLiteral("hiscore.wav"));
+    QVERIFY(f.dialogs.shown.empty());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->metaObject()->className()));
+}
+
+void SpielTest::newGameDuringALimitsPauseGetsThatLimit() {
+    GameFixture f;
+    f.clock.after(200, [&] { f.click(f.form->BitBtn1); }); // "&Neues Spiel" during the cue of "1&5 Versuche"
+    f.click(f.form->BitBtn4);
+    f.settle();
+    QVERIFY(SpielLaeuft);
+    QCOMPARE(MaxVersuche, 15);
+    QVERIFY(!f.form->BitBtn2->isEnabled() && !f.form->BitBtn3->isEnabled() && f.form->BitBtn4->isEnabled());
+    QCOMPARE(f.status(), BannerText);
 }
 
 QTEST_MAIN(SpielTest)

@@ -15,8 +15,15 @@ struct HelpRequest {
     friend bool operator==(const HelpRequest&, const HelpRequest&) = default;
 };
 
-// The socket of the running viewer, in the user's private runtime directory where there is one.
-QString helpChannelPath();
+// Which end asks for the channel: the viewer makes the private directory where there has to be one, the game
+// only looks.
+enum class HelpChannelSide { Game, Viewer };
+
+// The socket of the running viewer. It lives in the user's runtime directory where that is a directory of
+// this user's own that nobody else may enter; otherwise in a private directory of ours in the temporary
+// directory. Where something other than a socket stands at the socket's name, the next name is used, so
+// that game and viewer still meet. Empty where no private place can be found: then there is no channel.
+QString helpChannelPath(HelpChannelSide side = HelpChannelSide::Game);
 
 inline constexpr int MaxHelpRequestBytes = 8192;
 QByteArray encodeHelpRequest(const HelpRequest& request);
@@ -24,5 +31,9 @@ QByteArray encodeHelpRequest(const HelpRequest& request);
 // optional (older games do not send it) and only a hint: one that is not four sensible integers is left out.
 std::optional<HelpRequest> decodeHelpRequest(const QByteArray& line);
 
-// Hands the request to the viewer listening at path; false where none listens.
+// Hands the request to the viewer listening at path; false where none listens, where the listener runs as
+// another user, or where it does not take the request within a fraction of a second.
 bool sendHelpRequest(const QString& path, const HelpRequest& request);
+
+// Whether the process at the other end of a connected local socket runs as this user.
+bool peerIsThisUser(int socketDescriptor);

@@ -51,7 +51,9 @@ void ShowInformation(QWidget* owner, const QString& text);
 void ReturnActivation(QWidget* window);
 
 // While an InputHold for a window lives, mouse presses, key presses and shortcuts meant for that window and
-// its controls wait; when the last hold of the window ends they are handed on in the order they came.
+// its controls wait; when the last hold of the window ends they are handed on in the order they came, except
+// where a modal window has come up meanwhile (input does not reach past a dialog) or the main form has been
+// closed (no input reaches an ending program). A control keeps only its first few held events.
 // Painting, moving and closing the window go on meanwhile.
 class InputHold {
 public:

@@ -323,3 +323,59 @@ class Accessible:
                         action.doAction(i)
                         return
         fail(f"no button {name!r} to press")
+
+
+# --- added for the reliability tests -------------------------------------------------------------------------
+MAIN_TITLE = "^ Pirkolo - Version 1.0$"
+
+
+def start_game_under(d, prefix, remove=(), env=None, cwd=None):
+    """Starts the game with a command in front of it (strace, ulimit, ...), in a copy of its data directory
+    (or in cwd), and returns its main window; the game's pid is not the started process's then, so the
+    window is found by its title."""
+    d.data = os.path.join(d.tmp, "data")
+    if not os.path.exists(d.data):
+        shutil.copytree(os.path.join(SOURCE, "data"), d.data)
+    for name in remove:
+        os.remove(os.path.join(d.data, name))
+    d.game_log = open(os.path.join(d.tmp, "game.log"), "w")
+    d.game = subprocess.Popen(list(prefix) + [GAME], cwd=cwd or d.data, env=env or d.env, stdout=d.game_log,
+                              stderr=subprocess.STDOUT)
+    d.procs.append(d.game)
+    out = wait_for(lambda: d.run(["xdotool", "search", "--onlyvisible", "--name", MAIN_TITLE],
+                                 check=False).stdout.split(), 30)
+    if not out:
+        fail(f"the game window did not appear; the game printed: {game_output(d)!r}, exit {d.game.poll()}")
+    d.window = out[0].decode()
+    time.sleep(0.5)
+    return d.window
+
+
+def game_output(d):
+    """What the game printed so far."""
+    try:
+        d.game_log.flush()
+        with open(d.game_log.name, errors="replace") as f:
+            return f.read()[-3000:]
+    except (OSError, AttributeError):
+        return ""
+
+
+def cell_point(cell):
+    """The middle of a cell's press band, in client pixels of the main window."""
+    x, y = cell
+    return 152 + 25 * (x - 1) + 12, 80 + 230 - 23 * y + 12
+
+
+# Client-area centres of the main window's buttons.
+BUTTONS = {"neu": (66, 252), "10": (66, 284), "12": (66, 316), "15": (66, 348), "basic": (482, 252),
+           "anleitung": (482, 284), "info": (482, 316), "ende": (482, 348), "cdrom": (276, 348)}
+
+
+
+def game_pid(d):
+    """The pid of the game itself where it was started under another command."""
+    pids = wait_for(lambda: d.pids_of("pirkolo"), 10)
+    if not pids:
+        fail("no game process")
+    return pids[0]

@@ -18,6 +18,12 @@ void DialogAnswerer::answer() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible())
         return;
+    if (seen_ != box) {
+        seen_ = box;
+        seenFor_.start();
+    }
+    if (seenFor_.elapsed() < delayMs)
+        return;
     QStringList buttons;
     for (QAbstractButton* b : box->buttons())
         buttons << b->text();

@@ -8,7 +8,9 @@
 #include "system/HelpRequest.h"
 #include "toolkit/Application.h"
 
+#include <QElapsedTimer>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <memory>
@@ -26,10 +28,13 @@ public:
     };
     std::vector<Shown> shown;
     VirtualClock* clock = nullptr;
+    int delayMs = 0; // real milliseconds a dialog stays open before it is answered, as a player reads it
 
 private:
     void answer();
     QTimer poll_;
+    QPointer<QWidget> seen_;
+    QElapsedTimer seenFor_;
 };
 
 // Records the help pages the game asks for, with the virtual time it asked.

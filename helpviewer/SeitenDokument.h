@@ -1,0 +1,28 @@
+#pragma once
+// How a help page's Markdown becomes what the viewer shows. Markdown only: raw HTML in a page is shown as the
+// text it is, and pictures come only from the help file's own directory. (Pages too costly to lay out are
+// refused before they get here: seiteZuAufwendig.)
+#include <QImage>
+#include <QString>
+#include <QTextBrowser>
+
+class HilfeBrowser : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit HilfeBrowser(QWidget* parent = nullptr);
+    // Where the pictures of the next page may come from; empty for none.
+    void setImageDirectory(const QString& dir) { imageDir_ = dir; }
+    // Shows the page: the document is built on its own and then handed over, as building it in a shown
+    // browser costs time with every line.
+    void showMarkdown(const QString& markdown);
+
+    QVariant loadResource(int type, const QUrl& name) override;
+    // The picture of that name, or a null image where it may not or cannot be shown.
+    QImage loadPicture(const QUrl& name) const;
+
+private:
+    QString imageDir_;
+};
+
+inline constexpr qint64 MaxBildBytes = 4 * 1024 * 1024;
+inline constexpr int MaxBildSeite = 4096; // pixels on either side

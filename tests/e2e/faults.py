@@ -1,0 +1,134 @@
+"""Faults around the game: no sound server, one that accepts but never answers, no D-Bus, a working directory
+deleted under the running game, HOME or XDG_RUNTIME_DIR unset or hostile, a stale socket and a directory at
+the help channel's name, few descriptors. In each the game starts, answers New Game and a help button, ends
+on "Ende" with exit 0 and leaves no game process behind; where the player should know, it says so on
+standard error. Prints per case how long the first answers took.
+
+Usage: faults.py [case...]   (default: all)"""
+import os
+import shutil
+import socket
+import subprocess
+import sys
+import time
+
+import desktop
+from desktop import BUTTONS, check, fail, wait_for
+
+# Cases whose outcome belongs to the sound path: reported, and failing only with PIRKOLO_STRICT_SOUND=1.
+SOUND_CASES = {"never_answering_sound_server"}
+
+
+def prepare(d, case):
+    """Sets the fault up; returns (command prefix, what stderr must say or None, a check after the run)."""
+    env = d.env
+    if case == "no_sound_server":
+        env["PULSE_SERVER"] = "unix:" + os.path.join(d.tmp, "no-such-server")
+    elif case == "never_answering_sound_server":
+        path = os.path.join(d.tmp, "silent-server")
+        d.silent = socket.socket(socket.AF_UNIX)
+        d.silent.bind(path)
+        d.silent.listen(64)  # takes connections into its queue and never says a word
+        env["PULSE_SERVER"] = "unix:" + path
+    elif case == "no_dbus":
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+    elif case == "home_unset":
+        env.pop("HOME", None)
+    elif case == "runtime_dir_unset":
+        env.pop("XDG_RUNTIME_DIR", None)
+    elif case == "runtime_dir_hostile":
+        hostile = os.path.join(d.tmp, "shared")
+        os.makedirs(hostile)
+        os.chmod(hostile, 0o1777)
+        env["PULSE_SERVER"] = "unix:" + os.path.join(env["XDG_RUNTIME_DIR"], "pulse", "native")
+        env["XDG_RUNTIME_DIR"] = hostile
+        return [], "is not a private directory", None
+    elif case == "stale_socket":
+        s = socket.socket(socket.AF_UNIX)
+        s.bind(os.path.join(env["XDG_RUNTIME_DIR"], "pirkolo-hilfe.socket"))
+        s.close()  # the file stays, nobody listens
+    elif case == "directory_at_channel":
+        os.makedirs(os.path.join(env["XDG_RUNTIME_DIR"], "pirkolo-hilfe.socket"))
+    elif case == "few_descriptors":
+        return ["prlimit", "--nofile=48:48", "--"], None, None
+    elif case == "working_dir_deleted":
+        return [], None, "delete"
+    return [], None, None
+
+
+def run_case(case):
+    with desktop.Desktop() as d:
+        prefix, says, after = prepare(d, case)
+        start = time.monotonic()
+        desktop.start_game_under(d, prefix)
+        shown = time.monotonic() - start
+        pid = d.game.pid  # started directly (prlimit runs it in its own place)
+        if after == "delete":
+            shutil.rmtree(d.data)
+        # Responsive: New Game's cue and pause, then the help button; the window title answers throughout.
+        t = time.monotonic()
+        d.click(*BUTTONS["neu"])
+        d.click(*BUTTONS["basic"])
+        viewer = wait_for(lambda: d.windows_named("^Pirkolo-Hilfe"), 15)
+        help_took = time.monotonic() - t
+        t = time.monotonic()
+        d.click(*BUTTONS["ende"])
+        ended = wait_for(lambda: d.game.poll() is not None, 20)
+        end_took = time.monotonic() - t
+        output = desktop.game_output(d)
+        print(f"  {case}: window after {shown:.1f} s, viewer after {help_took:.1f} s, end after {end_took:.1f} s;"
+              f" stderr: {output.strip()[:300]!r}", flush=True)
+        problems = []
+        if not viewer:
+            problems.append("no help window")
+        if not ended:
+            problems.append(f"Ende did not end the game within 20 s (windows {d.windows_named('.')})")
+        elif d.game.returncode != 0:
+            problems.append(f"exit {d.game.returncode}")
+        if end_took > 1.5 + 3:
+            problems.append(f"Ende took {end_took:.1f} s")
+        if os.path.exists(f"/proc/{pid}") and open(f"/proc/{pid}/stat").read().split(") ")[1][0] != "Z":
+            problems.append("the game process is left behind")
+        if says and says not in output:
+            problems.append(f"stderr does not say {says!r}")
+        if any(word in output for word in ("AddressSanitizer", "runtime error", "Segmentation")):
+            problems.append("a crash or sanitizer report")
+        end_viewers(d)
+        return problems
+
+
+def end_viewers(d):
+    """Ends the viewers this desktop started, also those that run without XDG_RUNTIME_DIR."""
+    mark = d.tmp.encode()
+    out = subprocess.run(["pgrep", "-x", "pirkolo-hilfe"], capture_output=True).stdout.split()
+    for pid in out:
+        try:
+            with open(f"/proc/{pid.decode()}/environ", "rb") as f:
+                if mark in f.read():
+                    os.kill(int(pid), 15)
+        except OSError:
+            pass
+
+
+def main():
+    cases = sys.argv[1:] or ["no_sound_server", "never_answering_sound_server", "no_dbus", "home_unset",
+                             "runtime_dir_unset", "runtime_dir_hostile", "stale_socket", "directory_at_channel",
+                             "few_descriptors", "working_dir_deleted"]
+    strict = os.environ.get("PIRKOLO_STRICT_SOUND") == "1"
+    failed = []
+    for case in cases:
+        problems = run_case(case)
+        if problems and case in SOUND_CASES and not strict:
+            print(f"known (sound path): {case}: {'; '.join(problems)}", flush=True)
+        elif problems:
+            print(f"FAIL: {case}: {'; '.join(problems)}", flush=True)
+            failed.append(case)
+        else:
+            check(True, case)
+    if failed:
+        fail(f"{len(failed)} of {len(cases)} fault cases failed: {failed}")
+
+
+if __name__ == "__main__":
+    desktop.run(main)

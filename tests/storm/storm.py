@@ -1,0 +1,212 @@
+"""An input storm: random presses on cells and buttons, double and right clicks, keys and mnemonics, and quits
+followed by a fresh start, fired at the game in a real X server over every state it has (its pauses, the
+dialogs, the viewer), with invariants read from outside after every burst. Runs the AddressSanitizer build
+where there is one. Prints its seed; the same seed replays the same storm.
+
+Usage: storm.py [events] [seed]      (defaults: 2000 events, a seed from the clock)"""
+import os
+import random
+import re
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import desktop  # noqa: E402
+from desktop import BUTTONS, cell_point, fail  # noqa: E402
+
+BANNER = "Pirkolo - finde die vier versteckten Mäuse auf dem Spielfeld, bevor die Versuche ausgehen !"
+TEXTS = [re.compile(p) for p in [
+    r"^ ?" + re.escape(BANNER) + "$",
+    r"^Versuch Nr\.(?P<report>\d+) - selektiertes Feld = (10|[1-9]),(10|[1-9]) - Enfernung zu ( Maus[1-4]=\d+\.\d(  )?)*$",
+    r"^Du hast Maus Nr\.[1-4] gefunden !$",
+    r"^Du hast Maus Nr\.[1-4] bereits gefunden !$",
+    r"^(StandartModus|ExpandModus|EasyModus) - die Anzahl der maximalen Versuche beträgt nun (10|12|15)$",
+    r"^Gratulation - Sie haben alle Mäuse nach (?P<won>\d+) Versuchen gefunden - neues Spiel, neues Glück \?$",
+    r"^Hier hatten sich die Mäuse versteckt !$",
+    r"^Neues Spiel - neues Glück \?$",
+]]
+LIMITS = {"10 Versuche": 10, "12 Versuche": 12, "15 Versuche": 15}
+KEYS = ["alt+n", "alt+0", "alt+2", "alt+5", "alt+b", "alt+a", "alt+i", "alt+h", "Return", "space", "Escape",
+        "Tab", "x"]
+
+
+def alive(pid):
+    """Whether the process runs (a child that has ended stays listed, as a zombie, until it is waited for)."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
+def print_reports(d):
+    """Prints the sanitizer reports of this desktop's programs; returns how many there are."""
+    found = [f for f in os.listdir(d.tmp) if f.startswith("asan")]
+    for f in found:
+        print(open(os.path.join(d.tmp, f), errors="replace").read()[:6000], flush=True)
+    return len(found)
+
+
+class Storm:
+    def __init__(self, d, rng):
+        self.d, self.rng = d, rng
+        self.events = self.bursts = self.quits = 0
+        self.slowest = 0.0
+        self.most_dialogs = 0
+        self.seen = set()
+
+    def start(self):
+        desktop.start_game_under(self.d, [])
+        self.a = desktop.Accessible(desktop.game_pid(self.d))
+
+    def event(self):
+        d, rng = self.d, self.rng
+        r = rng.random()
+        self.events += 1
+        if r < 0.45:
+            cell = (rng.randint(1, 10), rng.randint(1, 10))
+            button = rng.choice([1, 1, 1, 3, 2])
+            x, y = cell_point(cell)
+            if rng.random() < 0.15:
+                d.run(["xdotool", "mousemove", "--window", d.window, str(x), str(y), "click", "--repeat", "2",
+                       "--delay", "40", "1"], check=False)
+            else:
+                d.click(x, y, button)
+        elif r < 0.75:
+            name = rng.choice(["neu", "neu", "10", "12", "15", "basic", "anleitung", "cdrom", "info"])
+            d.click(*BUTTONS[name])
+        elif r < 0.90:
+            d.run(["xdotool", "key", "--window", d.window, rng.choice(KEYS)], check=False)
+        elif r < 0.99:
+            self.answer_dialogs()
+        else:
+            self.quit_and_restart()
+
+    def answer_dialogs(self):
+        try:
+            dialog = self.a.dialog("Information")
+            for n in self.a.descendants(dialog) if dialog is not None else []:
+                if n.getRoleName() == "push button" and n.name == "OK":
+                    action = n.queryAction()
+                    for i in range(action.nActions):
+                        if action.getName(i) == "Press":
+                            action.doAction(i)
+                    break
+        except Exception:  # noqa: BLE001 - gone meanwhile, or the program has ended
+            pass
+        # The information dialog is a window of its own that a click on the main window can cover (there is
+        # no window manager); it is answered where it stands.
+        for window in self.d.windows_named("^Info$") + self.d.windows_named("letzte Änderung"):
+            try:
+                self.d.click(10 + 55, 280 + 12, window=window)  # "Alles klar"
+            except Exception:  # noqa: BLE001 - closed meanwhile
+                pass
+
+    def quit_and_restart(self):
+        self.quits += 1
+        pid = self.a.pid
+        # "&Ende" can be kept from the window by a modal dialog; the dialogs are answered until it ends.
+        end = time.monotonic() + 40
+        while alive(pid) and time.monotonic() < end:
+            self.answer_dialogs()
+            try:
+                self.d.click(*BUTTONS["ende"])
+            except Exception:  # noqa: BLE001 - the window went away meanwhile
+                pass
+            desktop.wait_for(lambda: not alive(pid), 3)
+        if alive(pid):
+            try:
+                print("windows:", [w.name for w in self.a.windows()], "status:", self.a.status())
+            except Exception:  # noqa: BLE001
+                pass
+            self.d.keep_screenshot("storm_quit_lost.png")
+            if os.environ.get("STORM_GDB"):
+                print(self.d.run(["gdb", "-p", str(pid), "-batch", "-ex", "thread apply 1 bt 30"], check=False).stdout.decode()[-6000:])
+            fail(f"quit lost: the game (pid {pid}) still runs 40 s after Ende; {desktop.game_output(self.d)!r}")
+        self.d.game.wait(10)
+        if self.d.game.returncode != 0:
+            print_reports(self.d)
+            fail(f"the game ended with exit {self.d.game.returncode}: {desktop.game_output(self.d)!r}")
+        self.start()
+
+    def check(self):
+        self.bursts += 1
+        start = time.monotonic()
+        status = self.a.status()
+        took = time.monotonic() - start
+        self.slowest = max(self.slowest, took)
+        if status is None:
+            if not alive(self.a.pid):
+                fail(f"the game is gone: exit {self.d.game.poll()}; it printed {desktop.game_output(self.d)!r}")
+            return  # the tree was being rebuilt; read again after the next burst
+        if took > 5:
+            fail(f"the game took {took:.1f} s to answer")
+        match = next((m for m in (t.match(status) for t in TEXTS) if m), None)
+        if match is None:
+            fail(f"status line is none of the game's texts: {status!r}")
+        self.seen.add(TEXTS.index(match.re))
+        enabled = self.enabled_limits()
+        if enabled is not None and len(enabled) not in (1, 3):
+            fail(f"limit buttons enabled: {enabled}; expected all three or the current limit's alone")
+        limit = LIMITS[enabled[0]] if enabled and len(enabled) == 1 else 15
+        if match.groupdict().get("report") and int(match["report"]) > limit:
+            fail(f"a report's try number {match['report']} exceeds the limit {limit}")
+        if match.groupdict().get("won") and not 4 <= int(match["won"]) <= 16:
+            fail(f"a win after {match['won']} tries")
+        try:
+            dialogs = sum(1 for w in self.a.windows() if w.name == "Information")
+        except Exception:  # noqa: BLE001 - the tree changed while it was read
+            dialogs = 0
+        self.most_dialogs = max(self.most_dialogs, dialogs)
+        if dialogs > 1:
+            fail(f"{dialogs} message dialogs open at once")
+
+    def enabled_limits(self):
+        try:
+            found = []
+            for n in self.a.descendants(self.a.app):
+                if n.getRoleName() == "push button" and n.name in LIMITS:
+                    if n.getState().contains(self.a.pyatspi.STATE_ENABLED):
+                        found.append(n.name)
+            return found
+        except Exception:  # noqa: BLE001 - the tree changed while it was read
+            return None
+
+
+def main():
+    events = int(sys.argv[1]) if len(sys.argv) > 1 else 2000
+    seed = int(sys.argv[2]) if len(sys.argv) > 2 else int(time.time())
+    print(f"storm: {events} events, seed {seed} (replay: storm.py {events} {seed})", flush=True)
+    asan = os.path.join(desktop.SOURCE, "build/asan/src/pirkolo")
+    if "PIRKOLO_BINARY" not in os.environ and os.access(asan, os.X_OK):
+        desktop.GAME = asan
+    print("binary:", desktop.GAME, flush=True)
+    rng = random.Random(seed)
+    started = time.monotonic()
+    with desktop.Desktop() as d:
+        reports = os.path.join(d.tmp, "asan")
+        d.env["ASAN_OPTIONS"] = f"detect_leaks=1:log_path={reports}"
+        d.env["LSAN_OPTIONS"] = "suppressions=" + os.path.join(desktop.SOURCE, "tests", "lsan.supp")
+        d.env["UBSAN_OPTIONS"] = f"print_stacktrace=1:log_path={reports}"
+        s = Storm(d, rng)
+        s.start()
+        while s.events < events:
+            for _ in range(rng.randint(5, 40)):
+                s.event()
+                time.sleep(rng.choice([0, 0, 0.01, 0.05, 0.2]))
+            s.check()
+        s.quit_and_restart()  # the last game ends too, so that its leaks are counted
+        viewers = len(d.pids_of("pirkolo-hilfe"))
+        found = print_reports(d)
+        print(f"storm: {s.events} events in {s.bursts} bursts, {s.quits} quits, {time.monotonic() - started:.0f} s;"
+              f" slowest answer {s.slowest * 1000:.0f} ms; most message dialogs at once {s.most_dialogs};"
+              f" {len(s.seen)} of {len(TEXTS)} kinds of status text seen; viewers running {viewers};"
+              f" sanitizer reports {found}", flush=True)
+        if found:
+            fail("sanitizer reports")
+        if viewers > 1:
+            fail(f"{viewers} viewers run at once")
+
+
+if __name__ == "__main__":
+    desktop.run(main)
