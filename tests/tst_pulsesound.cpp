@@ -17,6 +17,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <limits>
 #include <sndfile.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -178,6 +179,7 @@ private slots:
     void badCuesGiveTheBuiltInSoundWithoutHoldingUpTheCaller();
     void anUnreadableFileIsUnplayable();
     void decodedLengthIsBounded();
+    void floatSamplesBeyondFullScaleAreTamed();
     void newCueCutsOffThePlayingOneAndADrainedCueLeavesNoStream();
     void withoutAServerEverythingIsSilentAndSaysNothing();
     void aServerThatNeverAnswersIsGivenUpOnInStatedTime();
@@ -423,6 +425,25 @@ void PulseSoundTest::decodedLengthIsBounded() {
     const auto decoded = decodeSoundFile(path);
     QVERIFY(decoded);
     QCOMPARE(decoded->frames(), int64_t(CueLimits::MaxSeconds) * CueLimits::MinRate);
+}
+
+void PulseSoundTest::floatSamplesBeyondFullScaleAreTamed() {
+    // A float file holds whatever its bytes say: not-a-number, infinity and four times full scale must not
+    // reach the speakers as such.
+    const float values[] = {0.5f,
+                            std::numeric_limits<float>::quiet_NaN(),
+                            std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(),
+                            4.0f,
+                            -4.0f};
+    HandWav w;
+    w.tag = 3;
+    w.bits = 32;
+    w.data = QByteArray(reinterpret_cast<const char*>(values), sizeof values);
+    const auto decoded = decodeSound(w.bytes());
+    QVERIFY(decoded);
+    const std::vector<float> expected = {0.5f, 0.0f, 0.0f, 0.0f, 1.0f, -1.0f};
+    QCOMPARE(decoded->samples, expected);
 }
 
 void PulseSoundTest::newCueCutsOffThePlayingOneAndADrainedCueLeavesNoStream() {

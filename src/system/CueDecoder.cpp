@@ -2,9 +2,11 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fcntl.h>
 #include <sndfile.h>
+#include <span>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -118,6 +120,10 @@ std::optional<DecodedSound> decodeSound(const QByteArray& wav) {
         const sf_count_t n = sf_readf_float(sf.get(), block.data(), want);
         if (n <= 0)
             break;
+        // A float file may hold any bit pattern: what is not a number, or lies beyond full scale, would reach
+        // the speakers as a bang, so it is silenced or clipped here.
+        for (float& sample : std::span(block).first(size_t(n * info.channels)))
+            sample = std::isfinite(sample) ? std::clamp(sample, -1.0f, 1.0f) : 0.0f;
         out.samples.insert(out.samples.end(), block.begin(), block.begin() + n * info.channels);
         frames += n;
     }
