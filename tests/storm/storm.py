@@ -40,11 +40,16 @@ def alive(pid):
 
 
 def print_reports(d):
-    """Prints the sanitizer reports of this desktop's programs; returns how many there are."""
-    found = [f for f in os.listdir(d.tmp) if f.startswith("asan")]
-    for f in found:
-        print(open(os.path.join(d.tmp, f), errors="replace").read()[:6000], flush=True)
-    return len(found)
+    """Prints the sanitizer reports of this desktop's programs that tell of an error (a file that only lists
+    the suppressions used is none); returns how many there are."""
+    errors = 0
+    for f in sorted(os.listdir(d.tmp)):
+        if f.startswith("asan"):
+            text = open(os.path.join(d.tmp, f), errors="replace").read()
+            if "ERROR: " in text or "runtime error:" in text:
+                errors += 1
+                print(text[:6000], flush=True)
+    return errors
 
 
 class Storm:
