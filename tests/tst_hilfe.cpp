@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer's parts: the help-file reader, the request channel between game and viewer, and the window.
 #include "HelpServer.h"
 #include "HilfeDatei.h"
@@ -361,6 +362,8 @@ void HilfeTest::pageIsReadByCaretWithoutStrayCharacters() {
     QCOMPARE(start, caret);
     QVERIFY(!second.isEmpty() && second != first);
     QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end), second);
+}
+
 void HilfeTest::lookupFindsOnlyRegularFiles() {
     QTemporaryDir dir;
     const QByteArray d = QFile::encodeName(dir.path());
