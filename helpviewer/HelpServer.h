@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The viewer's end of the help channel: takes requests from processes of the same user only, one line each,
 // and drops anything malformed without a word. It stays open whatever its callers do: connections that send

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help file of the game: UTF-8 text in pages. A line "@page <context> <title>" starts a page; the lines
 // up to the next such line are its body, in Markdown. Lines before the first page are a preamble for the

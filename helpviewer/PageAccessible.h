@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader reads of the viewer's page: the page's text with every character at its place in the
 // document, so that the caret's position is the reader's, but with the markers the document keeps for tables

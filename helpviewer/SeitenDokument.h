@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a help page's Markdown becomes what the viewer shows. Markdown only: raw HTML in a page is shown as the
 // text it is, and pictures come only from the help file's own directory. (Pages too costly to lay out are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help viewer's window: one page of the help file at a time, with a way back to the pages seen before.
 #include "HilfeDatei.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pirkolo-hilfe --request '<request>': the game's help viewer. The first one started shows the requested page
 // and listens for the game's further requests; one started while it runs hands its request over and ends.
 #include "HelpServer.h"

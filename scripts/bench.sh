@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the optimised game and prints its benchmarks: processor use during a pause; and, beside a bare Qt window
 # and paplay in one interleaved run, idle processor time per thread, processor time while a cue plays, start-up
 # time, memory and shared libraries, click to first sound, and standard error without a sound server.

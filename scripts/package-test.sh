@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Proves the Debian package on a Debian 12 that has never seen the project: builds the package in a clean
 # clone of this checkout, checks it with the distribution's validators, installs it into a fresh minimal root
 # with apt (so a missing dependency fails), plays the installed game there on this machine's X server, sound

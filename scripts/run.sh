@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and starts Pirkolo with its data directory as the working directory.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

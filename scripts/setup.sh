@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building, running and testing Pirkolo needs on Debian 12, then configures and builds.
 # Usage: scripts/setup.sh [preset]    (default preset: release)
 set -euo pipefail

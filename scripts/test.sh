@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs the whole test suite through CTest: every test on the optimised
 # build (the end-to-end ones start their own X server, sound server and accessibility bus), then the unit and
 # GUI tests again under AddressSanitizer and UndefinedBehaviorSanitizer, a short input storm on that build, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The information dialog, and the sound cues and paced waits that both windows use.
 #include "toolkit/TDialogForm.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arithmetic and the texts of the game, free of any window: the board's geometry, the distance texts and
 // every text the status line and the dialogs show.

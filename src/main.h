@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window of the game and the state of the game it plays.
 #include "Spielregeln.h"

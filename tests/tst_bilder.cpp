@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures the game's geometry rests on, pixel by pixel: the board's tile grid, and the mouse and target
 // tiles, as they are compiled into the program.
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows on screens of other densities (QT_SCALE_FACTOR, set by the test's environment): the glyphs and
 // pictures drawn from the drawing nearest the screen's scale, unsmoothed, and the information panel's frame
 // even; at 1x exactly the plain drawings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window at start and New Game: layout, state transitions, button states, the hiding of the mice,
 // held-back input, "&Ende" and closing. Driven through the window's own pixel positions.
 #include "GameFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help buttons and the information dialog, driven as a player does.
 #include "GameFixture.h"
 

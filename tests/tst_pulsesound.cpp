@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real sound sink against a real PulseAudio server with a null sink, and against a server that accepts
 // the connection and never answers: which file a cue finds, that every common WAV flavour plays, that
 // anything else gives the built-in sound without ever holding up the caller, that one cue sounds at a time,

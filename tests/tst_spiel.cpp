@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing games as a player does: presses at pixel positions of the board, clicks on buttons and pictures,
 // with the texts, cues, pictures, marker, counts and button states each one leaves.
 #include "GameFixture.h"

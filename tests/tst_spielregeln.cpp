@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's geometry, the distance texts and the report: pure arithmetic, checked against its tables.
 #include "Spielregeln.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing by keys and by ear: the board in the Tab chain, its cell cursor, a key press that is the mouse's
 // press at the cell's middle, Return on buttons, and what assistive technology is told.
 #include "GameFixture.h"

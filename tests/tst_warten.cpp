@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paced waits and cue names: the length of a wait, what it handles meanwhile, wrap-around, nesting, and the
 // file name each cue asks the sound sink for.
 #include "About.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture of the game into a directory: artgen OUTDIR
 //
 // The board, mouse and target tiles are set pixel by pixel, because the click geometry of the game rests on

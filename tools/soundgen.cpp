@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Synthesises the game's sound cues as 16-bit PCM mono WAV files: soundgen CUEDIR DEFAULTDIR
 // (the ten cues go to CUEDIR, the sound built into the program for a missing cue to DEFAULTDIR)
 //

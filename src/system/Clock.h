@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The clock that paces the game: a 32-bit millisecond tick count, and a way to sleep on the event queue until
 // the next event or a deadline. The game reads it through gameClock(); tests put a virtual clock in its

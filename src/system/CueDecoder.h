@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a cue's sound file into samples, with bounds that no header can talk past: only a regular file of
 // at most MaxFileBytes is read, only a RIFF WAVE file is decoded, and at most MaxSeconds of audio come out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The local channel between the game and its help viewer. A request names the help file (a bare name, looked
 // up without regard to case in the given directory) and the page's context number; it travels as one line of

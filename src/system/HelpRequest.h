@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the game asks for a help page. The real one hands the request to the help viewer, starting the viewer
 // when none runs; tests put a recording one in its place.

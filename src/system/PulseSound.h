@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound sink of the real game: a client of the PulseAudio sound server (PipeWire serves the same
 // protocol). play() only hands the file name to a thread of the sink's own and returns; that thread looks the

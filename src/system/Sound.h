@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the game's sound cues go. The game hands over a file name and goes on at once; the sink plays it in
 // the background, cutting off whatever it was playing. Tests put a recording sink in place of the real one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What assistive technology sees of the toolkit's own controls: pictures are graphics, a picture of cells is
 // a table of named cells, the status bar is a status bar with a notification for each new text, a form shown

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object, the standard message dialog and the holding back of input, on Qt.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The simple controls of the game's windows: a picture control, a bevel line and a one-panel status bar.
 #include <QIcon>

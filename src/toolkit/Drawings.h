@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures drawn for more than one screen density: the plain drawing and one for screens of twice the
 // density.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A push button with a glyph left of its caption. The glyph is a strip of two 16 x 16 images: the left one
 // shows while the button is enabled, the right one while it is disabled. The strip's bottom-left pixel names

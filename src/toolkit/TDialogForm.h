@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A form shown modally, the way the old toolkit did it: ShowModal() runs the form's own message loop until
 // Close() (or the title bar's close button) sets a result, and that loop looks at the result only between

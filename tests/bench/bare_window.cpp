@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bare Qt window of the game's size with nine buttons and a status bar, the yardstick for the game's
 // start-up time and memory: what any Qt program with such a window spends, before anything of the game.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Processor time of one 5-second pause: the game's wait, which sleeps on the event queue, beside the same
 // pause done as a polling loop that asks the queue again and again without sleeping. Both on a shown window.
 #include "About.h"

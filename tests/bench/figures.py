@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The game's figures beside a bare Qt window and paplay, in one interleaved run on one X server and one sound
 server (PulseAudio, null sink): start-up to mapped window and resident memory, shared libraries, processor
 time per thread while idle (before and after a cue), processor time while a cue plays, click to first sound,

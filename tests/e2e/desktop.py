@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A real desktop for end-to-end tests: an X server, a sound server with a null sink, an accessibility bus,
 and the game binary started in a copy of its data directory. Needs Debian's /usr/bin/python3 (pyatspi)."""
 import os

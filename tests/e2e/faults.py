@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Faults around the game: no sound server, one that accepts but never answers, no D-Bus, a working directory
 deleted under the running game, HOME or XDG_RUNTIME_DIR unset or hostile, a stale socket and a directory at
 the help channel's name, few descriptors. In each the game starts, answers New Game and a help button, ends

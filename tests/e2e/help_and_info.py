@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The help buttons and the information dialog in a real X server: each help page shows in one viewer window
 that outlives the game; without the help file the viewer says so and the game plays on; the dialog opens over
 the main window and its caption changes after the icon click."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The installed package in a fresh Debian root, played with this machine's X server, sound server and
 accessibility bus: started as its menu entry starts it and as the `pirkolo` command typed in another
 directory, then with a damaged install. Run by scripts/package-test.sh, under dbus-run-session, as root:

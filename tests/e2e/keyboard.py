@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A whole game played with keys only in a real X server, read through AT-SPI as a screen reader reads it: Tab
 to the board, arrows and Space; every report, every found mouse and the win read from the status bar, and each
 of these texts also seen as a notification appearing in the status bar, the event the screen reader Orca speaks

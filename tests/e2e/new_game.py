@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A real mouse click on "&Neues Spiel": the cue reaches the sound server, the four mice disappear from the
 board and every tile pixel is the board's own; "&Ende" then plays its cue and ends the program."""
 import os

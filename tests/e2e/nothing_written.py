@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Nothing written: a whole game under strace -f, from start to quit, with a New Game, presses on the board,
 all three help pages (so the viewer starts and serves them) and the information dialog. Fails on any file or
 directory that the game or its viewer creates, writes, renames, removes or changes, except the viewer's socket

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the screen reader Orca says while the game is played by keys: a one-time check, not part of the suite.
 Starts Orca (Debian's orca with espeak-ng) on the test desktop with its own settings and a debug log, plays a
 game by keys (New Game, moves until every mouse is found), presses once more after the end (the message

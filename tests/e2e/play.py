@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Whole games in a real X server, played with real mouse clicks and read through AT-SPI: one won by deducing
 the mice from the distance reports, one lost with the limit 10. Prints the status lines as the player saw them."""
 import math

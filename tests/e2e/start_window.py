@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The start window in a real X server: title, fixed size, centred, mouse pictures on their design cells, the
 board's tile pixels, the axis labels and the status line."""
 import os

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a cue's sound file: the decoder either refuses them or hands back samples within the
 // bounds it promises, whatever the header claims.
 #include "system/CueDecoder.h"

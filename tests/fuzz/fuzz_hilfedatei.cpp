@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a help file: the reader either gives pages or a message, never both, never neither;
 // every page has a context and a title; the cost check answers for every page.
 #include "HilfeDatei.h"

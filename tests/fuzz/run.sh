@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzzers with clang and runs each for the given number of seconds (default 30), starting from the
 # seed corpus in tests/fuzz/corpus and the shipped help file (copied, so the committed seeds stay as they
 # are). Prints per fuzzer the inputs tried, peak memory, and whether it found a crash, a leak or a slow input (over 1 s); exits non-zero

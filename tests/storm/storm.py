@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """An input storm: random presses on cells and buttons, double and right clicks, keys and mnemonics, and quits
 followed by a fresh start, fired at the game in a real X server over every state it has (its pauses, the
 dialogs, the viewer), with invariants read from outside after every burst. Runs the AddressSanitizer build

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window as a player meets it, on a virtual clock and a recording sound sink, with helpers that
 // press at pixel positions of the window the way the window system delivers a real mouse.

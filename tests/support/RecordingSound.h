@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sound sink for tests: records every file name the game asks for, with the virtual time it asked.
 #include "VirtualClock.h"

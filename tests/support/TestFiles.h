@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing the small files a test lays out for the code under test.
 #include <QByteArray>

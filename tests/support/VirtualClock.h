@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A clock for tests: virtual milliseconds that pass only when the game waits or the test advances them, and
 // actions scheduled at virtual times that run inside whatever wait is then going on, as player input would.
