@@ -108,6 +108,7 @@ def game():
         d.keep_screenshot("keys_focus.png")
 
         p = play.Player(keys, a)
+        p.finds_may_pass_unread = True
         p.note(play.BANNER)
         for probe in [(1, 1), (10, 1), (1, 10), (10, 10), (5, 5), (3, 8), (8, 3), (5, 1), (1, 5)]:
             if p.won or p.pinned():
@@ -129,7 +130,10 @@ def game():
               f"a cell says what lies on it: {sorted(set(n for n in cells if ', ' in n))[:3]}")
 
         time.sleep(5.5)  # the celebration's pause
-        keys.click(152 + 12, 80 + 12)  # the game is over: Space is refused as a press is
+        # The game is over: Space on an empty cell is refused as a press is. (A cell with a found mouse on it
+        # answers as that mouse's picture does, so the cell must be one that was never pressed.)
+        empty = next(c for c in play.CELLS if c not in p.pressed)
+        keys.click(152 + (empty[0] - 1) * 25 + 12, 80 + (10 - empty[1]) * 23 + 11)
         dialog = wait_for(lambda: a.dialog("Information"), 5)
         check(dialog is not None, "after the win a key press asks for a new game")
         check(dialog.getState().contains(pyatspi.STATE_MODAL), "the message is a modal dialog")

@@ -36,6 +36,9 @@ class Player:
         self.pressed = set()
         self.seen = []
         self.won = None
+        # A found mouse's text stands for 2 s; a player whose press takes longer to send (a walk of keys) may
+        # read the report after it. Then the report itself tells which mice the press found.
+        self.finds_may_pass_unread = False
 
     def note(self, text):
         if not self.seen or self.seen[-1] != text:
@@ -61,6 +64,11 @@ class Player:
         check(answer.startswith(f"Versuch Nr.{self.tries} - selektiertes Feld = {cell[0]},{cell[1]} - Enfernung zu "),
               f"report of try {self.tries} names the cell {cell}")
         listed = dict((int(m), t) for m, t in re.findall(r" Maus(\d)=(\d+\.\d)", answer))
+        missed = {1, 2, 3, 4} - self.found - set(listed)
+        if missed and self.finds_may_pass_unread:
+            # The report leaves out the mice found by this press: they must be able to hide on the pressed cell.
+            check(all(cell in self.candidates[m] for m in missed), f"mice {sorted(missed)} were found on {cell}")
+            self.found |= missed
         check(set(listed) == {1, 2, 3, 4} - self.found, f"the report lists exactly the hidden mice {sorted(listed)}")
         for mouse, text in listed.items():
             self.candidates[mouse] = {c for c in self.candidates[mouse] if distance_text(c, cell) == text}
