@@ -16,10 +16,6 @@ import time
 import desktop
 from desktop import BUTTONS, check, fail, wait_for
 
-# Cases whose outcome belongs to the sound path: reported, and failing only with PIRKOLO_STRICT_SOUND=1.
-SOUND_CASES = {"never_answering_sound_server"}
-
-
 def prepare(d, case):
     """Sets the fault up; returns (command prefix, what stderr must say or None, a check after the run)."""
     env = d.env
@@ -116,13 +112,10 @@ def main():
     cases = sys.argv[1:] or ["no_sound_server", "never_answering_sound_server", "no_dbus", "home_unset",
                              "runtime_dir_unset", "runtime_dir_hostile", "stale_socket", "directory_at_channel",
                              "few_descriptors", "working_dir_deleted"]
-    strict = os.environ.get("PIRKOLO_STRICT_SOUND") == "1"
     failed = []
     for case in cases:
         problems = run_case(case)
-        if problems and case in SOUND_CASES and not strict:
-            print(f"known (sound path): {case}: {'; '.join(problems)}", flush=True)
-        elif problems:
+        if problems:
             print(f"FAIL: {case}: {'; '.join(problems)}", flush=True)
             failed.append(case)
         else:
