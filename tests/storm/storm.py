@@ -159,13 +159,22 @@ class Storm:
             fail(f"a report's try number {match['report']} exceeds the limit {limit}")
         if match.groupdict().get("won") and not 4 <= int(match["won"]) <= 16:
             fail(f"a win after {match['won']} tries")
-        try:
-            dialogs = sum(1 for w in self.a.windows() if w.name == "Information")
-        except Exception:  # noqa: BLE001 - the tree changed while it was read
-            dialogs = 0
+        dialogs = self.open_dialogs()
+        if dialogs > 1:
+            # The accessibility tree can list a dialog that has just closed beside the next one: read again.
+            time.sleep(0.5)
+            dialogs = self.open_dialogs()
         self.most_dialogs = max(self.most_dialogs, dialogs)
         if dialogs > 1:
             fail(f"{dialogs} message dialogs open at once")
+
+    def open_dialogs(self):
+        """The message dialogs that are on screen."""
+        try:
+            showing = self.a.pyatspi.STATE_SHOWING
+            return sum(1 for w in self.a.windows() if w.name == "Information" and w.getState().contains(showing))
+        except Exception:  # noqa: BLE001 - the tree changed while it was read
+            return 0
 
     def enabled_limits(self):
         try:
