@@ -55,12 +55,10 @@ HelpServer::~HelpServer() {
 }
 
 bool HelpServer::listen(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    sockaddr_un addr{};
-    if (listen_ >= 0 || name.isEmpty() || size_t(name.size()) >= sizeof addr.sun_path)
+    const auto address = channelAddress(path);
+    if (listen_ >= 0 || !address)
         return false;
-    addr.sun_family = AF_UNIX;
-    std::memcpy(addr.sun_path, name.constData(), size_t(name.size()));
+    const sockaddr_un& addr = *address;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return false;

@@ -195,13 +195,21 @@ bool sendAll(int fd, const QByteArray& bytes) {
 
 } // namespace
 
-bool sendHelpRequest(const QString& path, const HelpRequest& request) {
+std::optional<sockaddr_un> channelAddress(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     sockaddr_un addr{};
     if (name.isEmpty() || size_t(name.size()) >= sizeof addr.sun_path)
-        return false;
+        return std::nullopt;
     addr.sun_family = AF_UNIX;
     std::memcpy(addr.sun_path, name.constData(), size_t(name.size()));
+    return addr;
+}
+
+bool sendHelpRequest(const QString& path, const HelpRequest& request) {
+    const auto address = channelAddress(path);
+    if (!address)
+        return false;
+    const sockaddr_un& addr = *address;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return false;

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 #include <optional>
+#include <sys/un.h>
 
 struct HelpRequest {
     QString dir;  // where the game runs: the help file is looked up here
@@ -38,3 +39,6 @@ bool sendHelpRequest(const QString& path, const HelpRequest& request);
 
 // Whether the process at the other end of a connected local socket runs as this user.
 bool peerIsThisUser(int socketDescriptor);
+
+// The address of the local socket at path; nothing where the path is empty or too long for one.
+std::optional<sockaddr_un> channelAddress(const QString& path);
