@@ -4,7 +4,8 @@ followed by a fresh start, fired at the game in a real X server over every state
 dialogs, the viewer), with invariants read from outside after every burst. Runs the AddressSanitizer build
 where there is one. Prints its seed; the same seed replays the same storm.
 
-Usage: storm.py [events] [seed]      (defaults: 2000 events, a seed from the clock)"""
+Usage: storm.py [events] [seed] [quits per 100 events]
+       (defaults: 2000 events, a seed from the clock, 1 quit per 100 events)"""
 import os
 import random
 import re
@@ -14,6 +15,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import desktop  # noqa: E402
 from desktop import BUTTONS, cell_point, fail  # noqa: E402
+from pointer import Pointer  # noqa: E402
 
 BANNER = "Pirkolo - finde die vier versteckten Mäuse auf dem Spielfeld, bevor die Versuche ausgehen !"
 TEXTS = [re.compile(p) for p in [
@@ -54,8 +56,9 @@ def print_reports(d):
 
 
 class Storm:
-    def __init__(self, d, rng):
-        self.d, self.rng = d, rng
+    def __init__(self, d, rng, quit_share):
+        self.d, self.rng, self.quit_share = d, rng, quit_share
+        self.pointer = Pointer(d.env["DISPLAY"])
         self.events = self.bursts = self.quits = 0
         self.slowest = 0.0
         self.most_dialogs = 0
@@ -64,6 +67,12 @@ class Storm:
     def start(self):
         desktop.start_game_under(self.d, [])
         self.a = desktop.Accessible(desktop.game_pid(self.d))
+        g = self.d.geometry()
+        self.origin = (g["X"], g["Y"])
+
+    def press(self, x, y, button=1, count=1):
+        """A press at x, y in the main window."""
+        self.pointer.click(self.d.window, self.origin[0] + x, self.origin[1] + y, button, count)
 
     def event(self):
         d, rng = self.d, self.rng
@@ -74,16 +83,15 @@ class Storm:
             button = rng.choice([1, 1, 1, 3, 2])
             x, y = cell_point(cell)
             if rng.random() < 0.15:
-                d.run(["xdotool", "mousemove", "--window", d.window, str(x), str(y), "click", "--repeat", "2",
-                       "--delay", "40", "1"], check=False)
+                self.press(x, y, 1, count=2)  # a double click
             else:
-                d.click(x, y, button)
+                self.press(x, y, button)
         elif r < 0.75:
             name = rng.choice(["neu", "neu", "10", "12", "15", "basic", "anleitung", "cdrom", "info"])
-            d.click(*BUTTONS[name])
+            self.press(*BUTTONS[name])
         elif r < 0.90:
             d.run(["xdotool", "key", "--window", d.window, rng.choice(KEYS)], check=False)
-        elif r < 0.99:
+        elif r < 1 - self.quit_share:
             self.answer_dialogs()
         else:
             self.quit_and_restart()
@@ -191,7 +199,9 @@ class Storm:
 def main():
     events = int(sys.argv[1]) if len(sys.argv) > 1 else 2000
     seed = int(sys.argv[2]) if len(sys.argv) > 2 else int(time.time())
-    print(f"storm: {events} events, seed {seed} (replay: storm.py {events} {seed})", flush=True)
+    quits = float(sys.argv[3]) if len(sys.argv) > 3 else 1.0
+    print(f"storm: {events} events, seed {seed}, {quits:g} quits per 100 events"
+          f" (replay: storm.py {events} {seed} {quits:g})", flush=True)
     asan = os.path.join(desktop.SOURCE, "build/asan/src/pirkolo")
     if "PIRKOLO_BINARY" not in os.environ and os.access(asan, os.X_OK):
         desktop.GAME = asan
@@ -203,13 +213,17 @@ def main():
         d.env["ASAN_OPTIONS"] = f"detect_leaks=1:log_path={reports}"
         d.env["LSAN_OPTIONS"] = "suppressions=" + os.path.join(desktop.SOURCE, "tests", "lsan.supp")
         d.env["UBSAN_OPTIONS"] = f"print_stacktrace=1:log_path={reports}"
-        s = Storm(d, rng)
+        s = Storm(d, rng, quits / 100)
         s.start()
+        progress = 5000
         while s.events < events:
             for _ in range(rng.randint(5, 40)):
                 s.event()
                 time.sleep(rng.choice([0, 0, 0.01, 0.05, 0.2]))
             s.check()
+            if s.events >= progress:
+                progress += 5000
+                print(f"storm: {s.events} events, {s.quits} quits, {time.monotonic() - started:.0f} s", flush=True)
         s.quit_and_restart()  # the last game ends too, so that its leaks are counted
         viewers = len(d.pids_of("pirkolo-hilfe"))
         found = print_reports(d)
