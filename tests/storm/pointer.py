@@ -4,6 +4,11 @@ costs a few microseconds instead of two xdotool runs. libXtst comes with xdotool
 import ctypes
 import ctypes.util
 
+# Xlib's own handler ends the process on the first error; a press at a window that has just gone (the game
+# quit meanwhile) is no error of the storm's, so errors are ignored here as xdotool's failures are.
+ErrorHandler = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+ignore_errors = ErrorHandler(lambda display, event: 0)
+
 
 class Pointer:
     def __init__(self, display_name):
@@ -17,6 +22,9 @@ class Pointer:
         self.xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
                                                    ctypes.c_ulong]
         self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.x11.XSetErrorHandler.argtypes = [ErrorHandler]
+        self.x11.XSetErrorHandler.restype = ctypes.c_void_p
+        self.x11.XSetErrorHandler(ignore_errors)
         self.display = self.x11.XOpenDisplay(display_name.encode())
         if not self.display:
             raise OSError(f"cannot open display {display_name}")
