@@ -138,11 +138,17 @@ class Desktop:
         return p
 
     def _start_x(self):
-        for n in range(90, 140):
-            if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"):
-                break
-        self.env["DISPLAY"] = f":{n}"
-        self._spawn(["Xvfb", f":{n}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"])
+        # Xvfb picks a free display itself and writes its number to the pipe, so that desktops started side
+        # by side never share one server.
+        reading, writing = os.pipe()
+        self._spawn(["Xvfb", "-displayfd", str(writing), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                    pass_fds=(writing,))
+        os.close(writing)
+        with os.fdopen(reading) as pipe:
+            number = pipe.readline().strip()
+        if not number.isdigit():
+            fail("Xvfb did not start")
+        self.env["DISPLAY"] = f":{number}"
         if not wait_for(lambda: self.run(["xdpyinfo"], check=False).returncode == 0, 15):
             fail("Xvfb did not start")
 
