@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
   # build
-  cmake g++ ninja-build pkg-config clang-format qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libpulse-dev libsndfile1-dev
+  cmake g++ ninja-build pkg-config clang-format qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libpulse-dev libsndfile1-dev libpng-dev
   # fonts nearest to the ones the window was laid out with
   fontconfig fonts-liberation
   # a real desktop for the end-to-end tests

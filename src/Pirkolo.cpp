@@ -6,8 +6,10 @@
 #include "system/HelpRequest.h"
 #include "system/PulseSound.h"
 #include "toolkit/Application.h"
+#include "toolkit/Drawings.h"
 
 int main(int argc, char** argv) {
+    PictureReader pictures; // decoded while the window system is connected to
     QApplication qt(argc, argv);
     SystemClock systemClock;
     installClock(systemClock);

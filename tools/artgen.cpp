@@ -606,6 +606,18 @@ QImage checkMark(int scale = 1) {
     });
 }
 
+// The part of a backdrop that its control shows, its top-left corner: the landscape, the field and the marble
+// are drawn larger than the window has room for, and only what it shows is stored, so that starting the game
+// reads no pixels that nobody sees. The part keeps the drawing's pixels exactly.
+QImage shownPart(const QImage& drawing, QSize shown, int scale = 1) {
+    return drawing.copy(0, 0, std::min(drawing.width(), shown.width() * scale),
+                        std::min(drawing.height(), shown.height() * scale));
+}
+
+const QSize LandscapeShown(553, 121);
+const QSize FieldShown(553, 105);
+const QSize MarbleShown(553, 161);
+
 bool save(const QImage& img, const QDir& dir, const char* name) {
     if (img.save(dir.filePath(QString::fromLatin1(name)), "PNG"))
         return true;
@@ -784,9 +796,9 @@ bool saveDoubleDensity(const QDir& dir) {
     ok &= save(cogIcon(2), dir, "mainicon@2x.png");
     ok &= save(filingCabinet(2), dir, "aktenschrank@2x.png");
     ok &= save(monitor(2), dir, "monitor@2x.png");
-    ok &= save(landscape(2), dir, "landschaft@2x.png");
-    ok &= save(field(2), dir, "feld@2x.png");
-    ok &= save(marble(2), dir, "marmor@2x.png");
+    ok &= save(shownPart(landscape(2), LandscapeShown, 2), dir, "landschaft@2x.png");
+    ok &= save(shownPart(field(2), FieldShown, 2), dir, "feld@2x.png");
+    ok &= save(shownPart(marble(2), MarbleShown, 2), dir, "marmor@2x.png");
     return ok;
 }
 
@@ -804,9 +816,9 @@ int main(int argc, char** argv) {
     ok &= save(board(), dir, "board.png");
     ok &= save(mouse(), dir, "maus.png");
     ok &= save(target(), dir, "ziel.png");
-    ok &= save(landscape(), dir, "landschaft.png");
-    ok &= save(field(), dir, "feld.png");
-    ok &= save(marble(), dir, "marmor.png");
+    ok &= save(shownPart(landscape(), LandscapeShown), dir, "landschaft.png");
+    ok &= save(shownPart(field(), FieldShown), dir, "feld.png");
+    ok &= save(shownPart(marble(), MarbleShown), dir, "marmor.png");
     ok &= save(lamp(), dir, "lampe.png");
     ok &= save(bulb(), dir, "gluehbirne.png");
     ok &= save(book(), dir, "buch.png");

@@ -13,6 +13,7 @@
 
 #include "system/HelpRequest.h"
 #include "toolkit/Accessible.h"
+#include "toolkit/Drawings.h"
 
 TApplication* Application = nullptr;
 
@@ -138,12 +139,26 @@ private:
 
 } // namespace
 
+namespace {
+
+// The window's icon: MAINICON and the desktop's sizes, read as the pictures are, and the finer MAINICON on
+// screens of a higher density.
+QIcon programIcon() {
+    QIcon icon;
+    const QString mainIcon = QStringLiteral(":/pictures/mainicon.png");
+    icon.addPixmap(QPixmap::fromImage(readPicture(mainIcon)));
+    if (qApp->devicePixelRatio() > 1.0)
+        icon.addPixmap(QPixmap::fromImage(readFineDrawing(mainIcon, QSize(32, 32))));
+    for (int size : {16, 22, 24, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(readPicture(QStringLiteral(":/pictures/icon%1.png").arg(size))));
+    return icon;
+}
+
+} // namespace
+
 TApplication::TApplication(QApplication& qt) {
     ApplyClassicLook(qt);
-    QIcon icon(QStringLiteral(":/pictures/mainicon.png"));
-    for (int size : {16, 22, 24, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/pictures/icon%1.png").arg(size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(programIcon());
     // Desktops match the window to its menu entry, and take the entry's icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pirkolo.Pirkolo"));
     Application = this;

@@ -51,20 +51,29 @@ TImage::~TImage() {
 
 void TImage::setPicture(const QPixmap& picture) {
     picture_ = picture;
+    pictureName_.clear();
     fineDrawing_ = QPixmap();
+    fineDrawingRead_ = true;
     update();
 }
 
-void TImage::setPicture(const QIcon& drawings) {
-    picture_ = drawings.pixmap(drawings.actualSize(QSize(1 << 14, 1 << 14)), 1.0);
-    fineDrawing_ = doubleDensityDrawing(drawings, picture_.size());
+void TImage::setPicture(const QString& name) {
+    picture_ = QPixmap::fromImage(readPicture(name));
+    pictureName_ = name;
+    fineDrawing_ = QPixmap();
+    fineDrawingRead_ = false;
     update();
 }
 
 void TImage::paintEvent(QPaintEvent*) {
+    const qreal scale = devicePixelRatioF();
+    if (wantsFineDrawing(scale) && !fineDrawingRead_) {
+        fineDrawing_ = QPixmap::fromImage(readFineDrawing(pictureName_, picture_.size()));
+        fineDrawingRead_ = true;
+    }
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.drawPixmap(0, 0, nearestDrawing(picture_, fineDrawing_, devicePixelRatioF()));
+    p.drawPixmap(0, 0, nearestDrawing(picture_, fineDrawing_, scale));
 }
 
 void TImage::mousePressEvent(QMouseEvent* event) {

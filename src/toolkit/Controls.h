@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The simple controls of the game's windows: a picture control, a bevel line and a one-panel status bar.
-#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
@@ -19,18 +18,19 @@
 // there, exactly as the mouse would. To assistive technology it is a table whose cells are named by cellName.
 class TImage : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QPixmap picture READ picture WRITE setPicture)
+    Q_PROPERTY(QString picture READ pictureName WRITE setPicture)
     Q_PROPERTY(QSize cellCount READ cellCount WRITE setCellCount)
     Q_PROPERTY(QSize cellPitch READ cellPitch WRITE setCellPitch)
 public:
     explicit TImage(QWidget* parent = nullptr);
     ~TImage() override;
     QPixmap picture() const { return picture_; }
+    QString pictureName() const { return pictureName_; }
     void setPicture(const QPixmap& picture);
-    // The picture and, where there is one, its drawing for screens of twice the density (name@2x.png beside
-    // the picture's file, found by Qt where the screen needs it). Screens of 1.5 and more get that drawing,
-    // scaled without smoothing where their scale is not 2.
-    void setPicture(const QIcon& drawings);
+    // One of the program's pictures by its resource name and, where there is one, its drawing for screens of
+    // twice the density (name@2x.png beside it), read the first time such a screen shows the control.
+    // Screens of 1.5 and more get that drawing, scaled without smoothing where their scale is not 2.
+    void setPicture(const QString& name);
 
     QSize cellCount() const { return cellCount_; }
     void setCellCount(QSize count);
@@ -73,7 +73,9 @@ private:
     void tellCursorCell();
 
     QPixmap picture_;
+    QString pictureName_;
     QPixmap fineDrawing_; // twice the density, or none
+    bool fineDrawingRead_ = true;
     bool leftDown_ = false;
     QSize cellCount_;
     QSize cellPitch_;

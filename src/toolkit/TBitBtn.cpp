@@ -40,14 +40,16 @@ TBitBtn::TBitBtn(QWidget* parent) : QAbstractButton(parent) {
 void TBitBtn::setGlyph(const QPixmap& strip) {
     strip_ = strip;
     std::tie(enabledImage_, disabledImage_) = splitStrip(strip.toImage());
+    glyphName_.clear();
     fineEnabled_ = fineDisabled_ = QPixmap();
+    fineGlyphRead_ = true;
     update();
 }
 
-void TBitBtn::setGlyph(const QIcon& strips) {
-    setGlyph(strips.pixmap(strips.actualSize(QSize(1 << 14, 1 << 14)), 1.0));
-    std::tie(fineEnabled_, fineDisabled_) = splitStrip(doubleDensityDrawing(strips, strip_.size()).toImage());
-    update();
+void TBitBtn::setGlyph(const QString& name) {
+    setGlyph(QPixmap::fromImage(readPicture(name)));
+    glyphName_ = name;
+    fineGlyphRead_ = false;
 }
 
 void TBitBtn::setMargin(int margin) {
@@ -74,8 +76,13 @@ void TBitBtn::paintEvent(QPaintEvent*) {
 
     // A pressed button shows its face one pixel down and to the right.
     const int shift = isDown() ? 1 : 0;
-    const QPixmap& image = isEnabled() ? nearestDrawing(enabledImage_, fineEnabled_, devicePixelRatioF())
-                                       : nearestDrawing(disabledImage_, fineDisabled_, devicePixelRatioF());
+    const qreal scale = devicePixelRatioF();
+    if (wantsFineDrawing(scale) && !fineGlyphRead_) {
+        std::tie(fineEnabled_, fineDisabled_) = splitStrip(readFineDrawing(glyphName_, strip_.size()));
+        fineGlyphRead_ = true;
+    }
+    const QPixmap& image = isEnabled() ? nearestDrawing(enabledImage_, fineEnabled_, scale)
+                                       : nearestDrawing(disabledImage_, fineDisabled_, scale);
     const int glyphTop = (height() - enabledImage_.height()) / 2;
     const int glyphWidth = enabledImage_.width(); // the layout is the plain drawing's, at every density
     const int contentWidth =

@@ -7,21 +7,22 @@
 // caption underlines the next character and makes Alt with that character press the button. Space and Return
 // press the focused button.
 #include <QAbstractButton>
-#include <QIcon>
 #include <QPixmap>
 
 class TBitBtn : public QAbstractButton {
     Q_OBJECT
-    Q_PROPERTY(QPixmap glyph READ glyph WRITE setGlyph)
+    Q_PROPERTY(QString glyph READ glyphName WRITE setGlyph)
     Q_PROPERTY(int margin READ margin WRITE setMargin)
     Q_PROPERTY(int spacing READ spacing WRITE setSpacing)
 public:
     explicit TBitBtn(QWidget* parent = nullptr);
 
     QPixmap glyph() const { return strip_; }
+    QString glyphName() const { return glyphName_; }
     void setGlyph(const QPixmap& strip);
-    // The strip and, where there is one, its drawing at twice the density, for screens of 1.5 and more.
-    void setGlyph(const QIcon& strips);
+    // One of the program's strips by its resource name and, where there is one, its drawing at twice the
+    // density, for screens of 1.5 and more, read the first time such a screen shows the button.
+    void setGlyph(const QString& name);
     int margin() const { return margin_; }
     void setMargin(int margin);
     int spacing() const { return spacing_; }
@@ -38,8 +39,10 @@ private:
     QPixmap strip_;
     QPixmap enabledImage_;
     QPixmap disabledImage_;
+    QString glyphName_;
     QPixmap fineEnabled_; // twice the density, or none
     QPixmap fineDisabled_;
+    bool fineGlyphRead_ = true;
     int margin_ = 5;
     int spacing_ = 4;
 };

@@ -60,32 +60,6 @@ def per_thread(deltas):
     return ", ".join(f"{name} {ms:.2f}" for (tid, name), ms in sorted(deltas.items()))
 
 
-class BenchDesktop(desktop.Desktop):
-    """The test desktop, on an X server that is surely its own: where another program takes the same display
-    number at the same moment, one of the two servers fails to start, and the next number is tried."""
-
-    DISPLAYS = list(range(70, 80)) + list(range(140, 200))
-
-    def _start_x(self):
-        for n in self.DISPLAYS:
-            if os.path.exists(f"/tmp/.X{n}-lock") or os.path.exists(f"/tmp/.X11-unix/X{n}"):
-                continue
-            self.env["DISPLAY"] = f":{n}"
-            self.x_log = os.path.join(self.tmp, f"Xvfb-{n}.log")
-            with open(self.x_log, "w") as log:
-                p = subprocess.Popen(["Xvfb", f":{n}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                                     env=self.env, stdout=log, stderr=log)
-            up = desktop.wait_for(lambda: p.poll() is not None or
-                                  self.run(["xdpyinfo"], check=False).returncode == 0, 15)
-            if up and p.poll() is None:
-                self.procs.append(p)
-                return
-            if p.poll() is None:
-                p.kill()
-            p.wait()
-        desktop.fail("Xvfb did not start")
-
-
 class MapWatcher:
     """Notes every top-level window the X server maps, as it happens: one connection that listens, where
     asking with xdotool again and again would load the server while it starts the program measured."""
@@ -331,14 +305,21 @@ def without_sound_server(d, data):
     print()
 
 
+SECTIONS = {"idle": idle_and_cues, "startup": startup_and_memory, "stderr": without_sound_server}
+
+
 def main():
-    with BenchDesktop() as d:
+    """figures.py [section ...]: all sections, or those named (idle, startup, stderr)."""
+    chosen = sys.argv[1:] or list(SECTIONS)
+    unknown = [name for name in chosen if name not in SECTIONS]
+    if unknown:
+        sys.exit(f"unknown section {unknown[0]!r}; the sections are {', '.join(SECTIONS)}")
+    with desktop.Desktop() as d:
         data = os.path.join(d.tmp, "data")
         shutil.copytree(os.path.join(desktop.SOURCE, "data"), data)
         shutil.copy(os.path.join(data, CUE), os.path.join(data, "next.wav"))
-        idle_and_cues(d, data)
-        startup_and_memory(d, data)
-        without_sound_server(d, data)
+        for name in chosen:
+            SECTIONS[name](d, data)
 
 
 if __name__ == "__main__":
