@@ -63,6 +63,8 @@ class Storm:
         self.slowest = 0.0
         self.most_dialogs = 0
         self.seen = set()
+        self.pressed_by_key = False  # since the last check: a key that presses the focused button
+        self.key_quits = 0
 
     def start(self):
         desktop.start_game_under(self.d, [])
@@ -90,7 +92,10 @@ class Storm:
             name = rng.choice(["neu", "neu", "10", "12", "15", "basic", "anleitung", "cdrom", "info"])
             self.press(*BUTTONS[name])
         elif r < 0.90:
-            d.run(["xdotool", "key", "--window", d.window, rng.choice(KEYS)], check=False)
+            key = rng.choice(KEYS)
+            if key in ("Return", "space"):
+                self.pressed_by_key = True
+            d.run(["xdotool", "key", "--window", d.window, key], check=False)
         elif r < 1 - self.quit_share:
             self.answer_dialogs()
         else:
@@ -149,9 +154,17 @@ class Storm:
         status = self.a.status()
         took = time.monotonic() - start
         self.slowest = max(self.slowest, took)
+        pressed_by_key, self.pressed_by_key = self.pressed_by_key, False
         if status is None:
             if not alive(self.a.pid):
-                fail(f"the game is gone: exit {self.d.game.poll()}; it printed {desktop.game_output(self.d)!r}")
+                self.d.game.wait(10)
+                if self.d.game.returncode == 0 and pressed_by_key:
+                    # Tab took the focus to "&Ende" and Return or Space pressed it: the player's quit.
+                    self.quits += 1
+                    self.key_quits += 1
+                    self.start()
+                    return
+                fail(f"the game is gone: exit {self.d.game.returncode}; it printed {desktop.game_output(self.d)!r}")
             return  # the tree was being rebuilt; read again after the next burst
         if took > 5:
             fail(f"the game took {took:.1f} s to answer")
@@ -227,7 +240,8 @@ def main():
         s.quit_and_restart()  # the last game ends too, so that its leaks are counted
         viewers = len(d.pids_of("pirkolo-hilfe"))
         found = print_reports(d)
-        print(f"storm: {s.events} events in {s.bursts} bursts, {s.quits} quits, {time.monotonic() - started:.0f} s;"
+        print(f"storm: {s.events} events in {s.bursts} bursts, {s.quits} quits ({s.key_quits} by keys),"
+              f" {time.monotonic() - started:.0f} s;"
               f" slowest answer {s.slowest * 1000:.0f} ms; most message dialogs at once {s.most_dialogs};"
               f" {len(s.seen)} of {len(TEXTS)} kinds of status text seen; viewers running {viewers};"
               f" sanitizer reports {found}", flush=True)
