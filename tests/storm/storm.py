@@ -174,7 +174,14 @@ class Storm:
         self.seen.add(TEXTS.index(match.re))
         enabled = self.enabled_limits()
         if enabled is not None and len(enabled) not in (1, 3):
-            fail(f"limit buttons enabled: {enabled}; expected all three or the current limit's alone")
+            # The three are read one after the other, and a game can end or begin between the reads: read
+            # again once the window has had time to settle.
+            time.sleep(0.5)
+            enabled = self.enabled_limits()
+        if enabled is not None and len(enabled) not in (1, 3):
+            self.d.keep_screenshot("storm_limits.png")
+            fail(f"limit buttons enabled: {enabled}; expected all three or the current limit's alone;"
+                 f" status {self.a.status()!r}")
         limit = LIMITS[enabled[0]] if enabled and len(enabled) == 1 else 15
         if match.groupdict().get("report") and int(match["report"]) > limit:
             fail(f"a report's try number {match['report']} exceeds the limit {limit}")
@@ -198,13 +205,15 @@ class Storm:
             return 0
 
     def enabled_limits(self):
+        """The names of the limit buttons that are enabled, or None where the three could not all be read."""
         try:
-            found = []
+            found, enabled = 0, []
             for n in self.a.descendants(self.a.app):
                 if n.getRoleName() == "push button" and n.name in LIMITS:
+                    found += 1
                     if n.getState().contains(self.a.pyatspi.STATE_ENABLED):
-                        found.append(n.name)
-            return found
+                        enabled.append(n.name)
+            return enabled if found == len(LIMITS) else None
         except Exception:  # noqa: BLE001 - the tree changed while it was read
             return None
 
