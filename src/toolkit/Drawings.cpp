@@ -30,17 +30,17 @@ QImage decodePng(const QByteArray& data) {
         png_image_free(&image);
         return {};
     }
-    // Converted here, in place, to the form a pixmap holds, rather than by the pixmap into a copy.
-    if (alpha)
-        decoded.convertTo(QImage::Format_ARGB32_Premultiplied);
     return decoded;
 }
 
-QImage decodePicture(const QString& name) {
+// The picture's file as stored among the resources.
+QByteArray pictureFile(const QString& name) {
     const QResource resource(name);
-    if (!resource.isValid())
-        return {};
-    return decodePng(resource.uncompressedData());
+    return resource.isValid() ? resource.uncompressedData() : QByteArray();
+}
+
+QImage decodePicture(const QString& name) {
+    return decodePng(pictureFile(name));
 }
 
 } // namespace
@@ -54,10 +54,14 @@ PictureReader::PictureReader() {
         if (!name.endsWith(QStringLiteral(".png")) || name.endsWith(QStringLiteral("@2x.png")))
             continue; // the finer drawings are read where a screen of that density needs them
         pictures_[name] = promises_[name].get_future();
+        files_.push_back(pictureFile(name));
     }
+    // The thread touches nothing of Qt's but the images it fills: the thread that first uses Qt's own thread
+    // machinery becomes Qt's main thread, and that must be this one, which creates the application.
     reader_ = std::thread([this] {
+        auto file = files_.cbegin();
         for (auto& [name, promise] : promises_)
-            promise.set_value(decodePicture(name));
+            promise.set_value(decodePng(*file++));
     });
     runningReader = this;
 }

@@ -10,8 +10,9 @@
 #include <map>
 #include <optional>
 #include <thread>
+#include <vector>
 
-// One of the program's own PNG pictures, as a 32-bit image (premultiplied alpha where the file has
+// One of the program's own PNG pictures, as a 32-bit image (with alpha where the file has
 // transparency); null where there is no such picture or it cannot be read. Taken from the running
 // PictureReader where it has read the picture, decoded here otherwise.
 QImage readPicture(const QString& name);
@@ -31,7 +32,8 @@ public:
     std::optional<QImage> take(const QString& name);
 
 private:
-    std::map<QString, std::promise<QImage>> promises_; // the reading thread's
+    std::map<QString, std::promise<QImage>> promises_; // the reading thread's, in order of name
+    std::vector<QByteArray> files_;                    // the PNG files, in the same order
     std::map<QString, std::future<QImage>> pictures_;  // the window thread's
     std::thread reader_;
 };

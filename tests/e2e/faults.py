@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Faults around the game: no sound server, one that accepts but never answers, no D-Bus, a working directory
-deleted under the running game, HOME or XDG_RUNTIME_DIR unset or hostile, a stale socket and a directory at
-the help channel's name, few descriptors. In each the game starts, answers New Game and a help button, ends
+"""Faults around the game: no sound server, one that accepts but never answers, one that goes away while a cue
+plays, no D-Bus, a working directory deleted under the running game or read-only, HOME or XDG_RUNTIME_DIR
+unset or hostile, a stale socket and a directory at the help channel's name, few descriptors. In each the game starts, answers New Game and a help button, ends
 on "Ende" with exit 0 and leaves no game process behind; where the player should know, it says so on
 standard error. Prints per case how long the first answers took.
 
@@ -51,7 +51,34 @@ def prepare(d, case):
         return ["prlimit", "--nofile=48:48", "--"], None, None
     elif case == "working_dir_deleted":
         return [], None, "delete"
+    elif case == "working_dir_read_only":
+        # The data directory mounted read-only over itself, in a mount namespace of the game's own.
+        script = 'mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" "$0" && cd "$0" && exec "$@"'
+        data = os.path.join(d.tmp, "data")  # where start_game_under puts the copy of the data
+        return ["unshare", "--mount", "--propagation", "private", "sh", "-c", script, data], None, "read_only"
+    elif case == "sound_server_gone_mid_cue":
+        return [], None, "kill_sound"
     return [], None, None
+
+
+def can_mount():
+    """Whether this machine lets a mount namespace of ours bind a directory read-only (root, and a kernel and
+    container that allow it)."""
+    probe = 'mount --bind /tmp /tmp && mount -o remount,bind,ro /tmp /tmp && ! touch /tmp/.pirkolo-probe'
+    return subprocess.run(["unshare", "--mount", "--propagation", "private", "sh", "-c", probe],
+                          capture_output=True).returncode == 0
+
+
+def kill_sound_server_mid_cue(d):
+    """Plays the longest cue and kills the sound server while it sounds."""
+    shutil.copy(os.path.join(d.data, "hiscore.wav"), os.path.join(d.data, "next.wav"))
+    d.click(*BUTTONS["10"])
+    playing = wait_for(lambda: d.run(["pactl", "list", "short", "sink-inputs"], check=False).stdout.strip(), 3)
+    if not playing:
+        fail("the cue did not reach the sound server")
+    server = next(p for p in d.procs if p.args[0] == "pulseaudio")
+    server.kill()
+    server.wait(5)
 
 
 def run_case(case):
@@ -63,6 +90,12 @@ def run_case(case):
         pid = d.game.pid  # started directly (prlimit runs it in its own place)
         if after == "delete":
             shutil.rmtree(d.data)
+        if after == "read_only":
+            written = subprocess.run(["sh", "-c", f'touch "/proc/{pid}/cwd/written"'], capture_output=True)
+            if written.returncode == 0:
+                fail("the working directory is not read-only for the game")
+        if after == "kill_sound":
+            kill_sound_server_mid_cue(d)
         # Responsive: New Game's cue and pause, then the help button; the window title answers throughout.
         t = time.monotonic()
         d.click(*BUTTONS["neu"])
@@ -111,9 +144,13 @@ def end_viewers(d):
 def main():
     cases = sys.argv[1:] or ["no_sound_server", "never_answering_sound_server", "no_dbus", "home_unset",
                              "runtime_dir_unset", "runtime_dir_hostile", "stale_socket", "directory_at_channel",
-                             "few_descriptors", "working_dir_deleted"]
+                             "few_descriptors", "working_dir_deleted", "working_dir_read_only",
+                             "sound_server_gone_mid_cue"]
     failed = []
     for case in cases:
+        if case == "working_dir_read_only" and not can_mount():
+            print(f"  {case}: skipped, this machine allows no mount namespace to make it", flush=True)
+            continue
         problems = run_case(case)
         if problems:
             print(f"FAIL: {case}: {'; '.join(problems)}", flush=True)
