@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QMap>
 #include <QTest>
 #include <QThread>
 
@@ -22,6 +23,9 @@ QStringList allPictures() {
 }
 
 QStringList warnings;
+
+// What the program's start-up reader gave for each plain picture.
+QMap<QString, QImage> readAtStart;
 
 void keepWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type != QtDebugMsg && type != QtInfoMsg)
@@ -46,14 +50,20 @@ void BildleserTest::picturesComeOutAsQtReadsThem_data() {
 
 void BildleserTest::picturesComeOutAsQtReadsThem() {
     QFETCH(QString, name);
-    const QImage read = readPicture(name);
     QImage qt(name);
     QVERIFY(!qt.isNull());
     qt.setDevicePixelRatio(1.0); // Qt takes "@2x" in a name for twice the density; readFineDrawing() says so
-
-    QCOMPARE(read.size(), qt.size());
-    QCOMPARE(read.hasAlphaChannel(), qt.hasAlphaChannel());
-    QCOMPARE(read.convertToFormat(QImage::Format_ARGB32), qt.convertToFormat(QImage::Format_ARGB32));
+    const bool transparent = qt.hasAlphaChannel();
+    qt = qt.convertToFormat(QImage::Format_ARGB32);
+    // Read here, and by the reader at start, which reads all plain pictures at once.
+    std::vector<QImage> reads{readPicture(name)};
+    if (!name.endsWith(QStringLiteral("@2x.png")))
+        reads.push_back(readAtStart.value(name));
+    for (const QImage& read : reads) {
+        QCOMPARE(read.size(), qt.size());
+        QCOMPARE(read.hasAlphaChannel(), transparent);
+        QCOMPARE(read.convertToFormat(QImage::Format_ARGB32), qt);
+    }
 }
 
 void BildleserTest::finerDrawingsAreFoundBesideThePlainOnes() {
@@ -72,9 +82,14 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(keepWarnings);
     {
         PictureReader reader;
-        for (const QString& name : allPictures())
-            if (!name.endsWith(QStringLiteral("@2x.png")) && !reader.take(name))
+        for (const QString& name : allPictures()) {
+            if (name.endsWith(QStringLiteral("@2x.png")))
+                continue;
+            if (std::optional<QImage> picture = reader.take(name))
+                readAtStart[name] = *picture;
+            else
                 warnings << QStringLiteral("the reader did not read %1").arg(name);
+        }
     }
     QStringList problems = warnings;
     warnings.clear();

@@ -53,15 +53,14 @@ PictureReader::PictureReader() {
         const QString name = pictures.next();
         if (!name.endsWith(QStringLiteral(".png")) || name.endsWith(QStringLiteral("@2x.png")))
             continue; // the finer drawings are read where a screen of that density needs them
-        pictures_[name] = promises_[name].get_future();
-        files_.push_back(pictureFile(name));
+        Reading& reading = readings_.emplace_back(Reading{pictureFile(name), {}});
+        pictures_[name] = reading.picture.get_future();
     }
     // The thread touches nothing of Qt's but the images it fills: the thread that first uses Qt's own thread
     // machinery becomes Qt's main thread, and that must be this one, which creates the application.
     reader_ = std::thread([this] {
-        auto file = files_.cbegin();
-        for (auto& [name, promise] : promises_)
-            promise.set_value(decodePng(*file++));
+        for (Reading& reading : readings_)
+            reading.picture.set_value(decodePng(reading.file));
     });
     runningReader = this;
 }

@@ -32,9 +32,12 @@ public:
     std::optional<QImage> take(const QString& name);
 
 private:
-    std::map<QString, std::promise<QImage>> promises_; // the reading thread's, in order of name
-    std::vector<QByteArray> files_;                    // the PNG files, in the same order
-    std::map<QString, std::future<QImage>> pictures_;  // the window thread's
+    struct Reading {
+        QByteArray file; // the PNG file
+        std::promise<QImage> picture;
+    };
+    std::vector<Reading> readings_;                   // the reading thread's
+    std::map<QString, std::future<QImage>> pictures_; // the window thread's
     std::thread reader_;
 };
 
