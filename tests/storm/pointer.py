@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The storm's pointer: presses sent through the X server's XTEST extension from this process, so that a click
-costs a few microseconds instead of two xdotool runs. libXtst comes with xdotool (libxdo needs it)."""
+costs a few microseconds instead of two xdotool runs, and close requests as a window manager sends them when
+the title bar's close button is pressed. libXtst comes with xdotool (libxdo needs it)."""
 import ctypes
 import ctypes.util
 
@@ -8,6 +9,19 @@ import ctypes.util
 # quit meanwhile) is no error of the storm's, so errors are ignored here as xdotool's failures are.
 ErrorHandler = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
 ignore_errors = ErrorHandler(lambda display, event: 0)
+
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class Event(ctypes.Union):
+    _fields_ = [("client", ClientMessage), ("pad", ctypes.c_long * 24)]  # XEvent is 24 longs
+
+
+CLIENT_MESSAGE = 33
 
 
 class Pointer:
@@ -25,9 +39,15 @@ class Pointer:
         self.x11.XSetErrorHandler.argtypes = [ErrorHandler]
         self.x11.XSetErrorHandler.restype = ctypes.c_void_p
         self.x11.XSetErrorHandler(ignore_errors)
+        self.x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        self.x11.XInternAtom.restype = ctypes.c_ulong
+        self.x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                        ctypes.POINTER(Event)]
         self.display = self.x11.XOpenDisplay(display_name.encode())
         if not self.display:
             raise OSError(f"cannot open display {display_name}")
+        self.protocols = self.x11.XInternAtom(self.display, b"WM_PROTOCOLS", 0)
+        self.delete_window = self.x11.XInternAtom(self.display, b"WM_DELETE_WINDOW", 0)
 
     def close(self):
         if self.display:
@@ -43,4 +63,16 @@ class Pointer:
             delay = gap_ms if n else 0
             self.xtst.XTestFakeButtonEvent(self.display, button, 1, delay)
             self.xtst.XTestFakeButtonEvent(self.display, button, 0, 0)
+        self.x11.XSync(self.display, 0)
+
+    def request_close(self, window):
+        """Asks the window to close, as the close button of a window manager's title bar does."""
+        event = Event()
+        event.client.type = CLIENT_MESSAGE
+        event.client.window = int(window)
+        event.client.message_type = self.protocols
+        event.client.format = 32
+        event.client.data[0] = self.delete_window
+        event.client.data[1] = 0  # CurrentTime
+        self.x11.XSendEvent(self.display, int(window), 0, 0, ctypes.byref(event))
         self.x11.XSync(self.display, 0)

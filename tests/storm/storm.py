@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""An input storm: random presses on cells and buttons, double and right clicks, keys and mnemonics, and quits
-followed by a fresh start, fired at the game in a real X server over every state it has (its pauses, the
-dialogs, the viewer), with invariants read from outside after every burst. Runs the AddressSanitizer build
+"""An input storm: random presses on cells and buttons, double and right clicks, keys and mnemonics, close
+requests, and quits ("&Ende" or a close request) followed by a fresh start, fired at the game in a real X
+server over every state it has (its pauses, the dialogs, the viewer), with invariants read from outside after
+every burst. Runs the AddressSanitizer build
 where there is one. Prints its seed; the same seed replays the same storm.
 
 Usage: storm.py [events] [seed] [quits per 100 events]
@@ -63,10 +64,14 @@ class Storm:
         self.slowest = 0.0
         self.most_dialogs = 0
         self.seen = set()
-        self.pressed_by_key = False  # since the last check: a key that presses the focused button
-        self.key_quits = 0
+        self.key_quits = self.close_quits = 0
 
     def start(self):
+        # Since this game started: a key that presses the focused button, a close request at the main window
+        # (either may end the game some seconds later, once the handler that runs has finished), and when
+        # the main window was seen closed after a close request.
+        self.pressed_by_key = self.close_requested = False
+        self.closing_since = None
         desktop.start_game_under(self.d, [])
         self.a = desktop.Accessible(desktop.game_pid(self.d))
         g = self.d.geometry()
@@ -98,8 +103,12 @@ class Storm:
             d.run(["xdotool", "key", "--window", d.window, key], check=False)
         elif r < 1 - self.quit_share:
             self.answer_dialogs()
+        elif rng.random() < 1 / 3:
+            # A close request in the middle of whatever runs; a modal dialog keeps it from the window.
+            self.pointer.request_close(d.window)
+            self.close_requested = True
         else:
-            self.quit_and_restart()
+            self.quit_and_restart(by_close=rng.random() < 0.5)
 
     def answer_dialogs(self):
         try:
@@ -121,15 +130,20 @@ class Storm:
             except Exception:  # noqa: BLE001 - closed meanwhile
                 pass
 
-    def quit_and_restart(self):
+    def quit_and_restart(self, by_close=False):
+        """Ends the game by "&Ende" or by a close request at its window, and starts it afresh."""
         self.quits += 1
+        self.close_quits += by_close
         pid = self.a.pid
-        # "&Ende" can be kept from the window by a modal dialog; the dialogs are answered until it ends.
+        # Both can be kept from the window by a modal dialog; the dialogs are answered until the game ends.
         end = time.monotonic() + 40
         while alive(pid) and time.monotonic() < end:
             self.answer_dialogs()
             try:
-                self.d.click(*BUTTONS["ende"])
+                if by_close:
+                    self.pointer.request_close(self.d.window)
+                else:
+                    self.d.click(*BUTTONS["ende"])
             except Exception:  # noqa: BLE001 - the window went away meanwhile
                 pass
             desktop.wait_for(lambda: not alive(pid), 3)
@@ -141,7 +155,8 @@ class Storm:
             self.d.keep_screenshot("storm_quit_lost.png")
             if os.environ.get("STORM_GDB"):
                 print(self.d.run(["gdb", "-p", str(pid), "-batch", "-ex", "thread apply 1 bt 30"], check=False).stdout.decode()[-6000:])
-            fail(f"quit lost: the game (pid {pid}) still runs 40 s after Ende; {desktop.game_output(self.d)!r}")
+            how = "a close request" if by_close else "Ende"
+            fail(f"quit lost: the game (pid {pid}) still runs 40 s after {how}; {desktop.game_output(self.d)!r}")
         self.d.game.wait(10)
         if self.d.game.returncode != 0:
             print_reports(self.d)
@@ -154,18 +169,21 @@ class Storm:
         status = self.a.status()
         took = time.monotonic() - start
         self.slowest = max(self.slowest, took)
-        pressed_by_key, self.pressed_by_key = self.pressed_by_key, False
+        pressed_by_key, close_requested = self.pressed_by_key, self.close_requested
         if status is None:
             if not alive(self.a.pid):
                 self.d.game.wait(10)
-                if self.d.game.returncode == 0 and pressed_by_key:
-                    # Tab took the focus to "&Ende" and Return or Space pressed it: the player's quit.
+                if self.d.game.returncode == 0 and (pressed_by_key or close_requested):
+                    # The close request was taken, or Tab took the focus to "&Ende" and Return or Space
+                    # pressed it: the player's quit.
                     self.quits += 1
-                    self.key_quits += 1
+                    self.close_quits += close_requested
+                    self.key_quits += not close_requested
                     self.start()
                     return
                 fail(f"the game is gone: exit {self.d.game.returncode}; it printed {desktop.game_output(self.d)!r}")
             return  # the tree was being rebuilt; read again after the next burst
+        self.check_closing(close_requested)
         if took > 5:
             fail(f"the game took {took:.1f} s to answer")
         match = next((m for m in (t.match(status) for t in TEXTS) if m), None)
@@ -195,6 +213,16 @@ class Storm:
         self.most_dialogs = max(self.most_dialogs, dialogs)
         if dialogs > 1:
             fail(f"{dialogs} message dialogs open at once")
+
+    def check_closing(self, close_requested):
+        """A close request that the main window took must end the game once the handler that runs has
+        finished (the longest, a lost game's, takes a few seconds and a dialog that the storm answers)."""
+        if close_requested and self.closing_since is None and not self.d.windows_named(desktop.MAIN_TITLE):
+            self.closing_since = time.monotonic()
+        if self.closing_since is not None and time.monotonic() - self.closing_since > 30:
+            self.d.keep_screenshot("storm_close_lost.png", window="root")
+            fail(f"quit lost: the main window closed 30 s ago and the game (pid {self.a.pid}) still runs;"
+                 f" windows {[w.name for w in self.a.windows()]}")
 
     def open_dialogs(self):
         """The message dialogs that are on screen."""
@@ -249,7 +277,8 @@ def main():
         s.quit_and_restart()  # the last game ends too, so that its leaks are counted
         viewers = len(d.pids_of("pirkolo-hilfe"))
         found = print_reports(d)
-        print(f"storm: {s.events} events in {s.bursts} bursts, {s.quits} quits ({s.key_quits} by keys),"
+        print(f"storm: {s.events} events in {s.bursts} bursts, {s.quits} quits ({s.close_quits} by close requests,"
+              f" {s.key_quits} by keys),"
               f" {time.monotonic() - started:.0f} s;"
               f" slowest answer {s.slowest * 1000:.0f} ms; most message dialogs at once {s.most_dialogs};"
               f" {len(s.seen)} of {len(TEXTS)} kinds of status text seen; viewers running {viewers};"
