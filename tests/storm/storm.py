@@ -112,14 +112,16 @@ class Storm:
 
     def answer_dialogs(self):
         try:
-            dialog = self.a.dialog("Information")
-            for n in self.a.descendants(dialog) if dialog is not None else []:
-                if n.getRoleName() == "push button" and n.name == "OK":
-                    action = n.queryAction()
-                    for i in range(action.nActions):
-                        if action.getName(i) == "Press":
-                            action.doAction(i)
-                    break
+            # The last opened first: a message dialog that opened over another keeps that one from closing.
+            dialogs = [w for w in self.a.windows() if w.name == "Information"]
+            for dialog in reversed(dialogs):
+                for n in self.a.descendants(dialog):
+                    if n.getRoleName() == "push button" and n.name == "OK":
+                        action = n.queryAction()
+                        for i in range(action.nActions):
+                            if action.getName(i) == "Press":
+                                action.doAction(i)
+                        break
         except Exception:  # noqa: BLE001 - gone meanwhile, or the program has ended
             pass
         # The information dialog is a window of its own that a click on the main window can cover (there is
