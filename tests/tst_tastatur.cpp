@@ -94,7 +94,6 @@ private slots:
     void keyOnAShownPictureActsAsTheMouseThere();
     void keyDuringAPauseWaitsForTheHandler();
     void returnAndSpacePressTheFocusedButton();
-    void mnemonicClicksWithinItsKey();
     void cursorDrawsOverThePicturesAndOnlyWithFocus();
     void boardIsATableOfNamedCells();
     void everyStatusTextIsAnnounced();
@@ -276,23 +275,6 @@ void TastaturTest::returnAndSpacePressTheFocusedButton() {
     f.settle();
     QVERIFY(!w.BitBtn2->isEnabled());
     QCOMPARE(MaxVersuche, 12);
-}
-
-void TastaturTest::mnemonicClicksWithinItsKey() {
-    GameFixture f;
-    TForm1& w = *f.form;
-    // The click is over when the key has been handled, as a mouse click is when its release has.
-    key(&w, Qt::Key_5, Qt::AltModifier);
-    QCOMPARE(MaxVersuche, 15);
-    QCOMPARE(f.sound.files(), QStringList{"next.wav"});
-    // So a limit's key during New Game's pause waits for New Game, as a click would, and then finds its
-    // button disabled: the game keeps its limit, and the limit's button is the one enabled.
-    f.clock.after(100, [&] { key(&w, Qt::Key_2, Qt::AltModifier); });
-    key(&w, Qt::Key_N, Qt::AltModifier);
-    f.settle();
-    QVERIFY(SpielLaeuft);
-    QCOMPARE(MaxVersuche, 15);
-    QVERIFY(w.BitBtn4->isEnabled() && !w.BitBtn3->isEnabled() && !w.BitBtn2->isEnabled());
 }
 
 void TastaturTest::cursorDrawsOverThePicturesAndOnlyWithFocus() {

@@ -6,7 +6,6 @@
 #include <QBitmap>
 #include <QImage>
 #include <QKeyEvent>
-#include <QShortcutEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -112,17 +111,6 @@ void TBitBtn::paintEvent(QPaintEvent*) {
         focus.rect = rect().adjusted(4, 4, -4, -4);
         p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
-}
-
-bool TBitBtn::event(QEvent* event) {
-    // Alt with the underlined character clicks at once, within the key's own event, as Space and Return do.
-    // Qt's buttons click 100 ms later, from a timer: a click that a handler's pause would not hold back
-    // like the player's other input, so that it could run in the middle of New Game.
-    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
-        click(); // nothing where the button is disabled
-        return true;
-    }
-    return QAbstractButton::event(event);
 }
 
 void TBitBtn::keyPressEvent(QKeyEvent* event) {
