@@ -154,7 +154,7 @@ class Storm:
                 print("windows:", [w.name for w in self.a.windows()], "status:", self.a.status())
             except Exception:  # noqa: BLE001
                 pass
-            self.d.keep_screenshot("storm_quit_lost.png")
+            self.d.keep_screenshot("storm_quit_lost.png", window="root")
             if os.environ.get("STORM_GDB"):
                 print(self.d.run(["gdb", "-p", str(pid), "-batch", "-ex", "thread apply 1 bt 30"], check=False).stdout.decode()[-6000:])
             how = "a close request" if by_close else "Ende"
