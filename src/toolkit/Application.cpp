@@ -137,10 +137,6 @@ private:
     bool ending_ = false;
 };
 
-} // namespace
-
-namespace {
-
 // The window's icon: MAINICON and the desktop's sizes, read as the pictures are, and the finer MAINICON on
 // screens of a higher density.
 QIcon programIcon() {
