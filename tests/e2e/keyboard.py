@@ -110,14 +110,8 @@ def game():
         p = play.Player(keys, a)
         p.finds_may_pass_unread = True
         p.note(play.BANNER)
-        for probe in [(1, 1), (10, 1), (1, 10), (10, 10), (5, 5), (3, 8), (8, 3), (5, 1), (1, 5)]:
-            if p.won or p.pinned():
-                break
-            if probe not in p.pressed:
-                p.press(probe)
-        check(p.won or p.pinned(), f"the reports pin every hidden mouse down after {p.tries} tries")
-        while not p.won:
-            p.press(min(next(iter(p.candidates[m])) for m in p.hidden()))
+        check(p.probe_until_pinned(), f"the reports pin every hidden mouse down after {p.tries} tries")
+        p.press_pinned_mice()
         check(p.won.startswith("Gratulation - Sie haben alle Mäuse nach "), f"won by keys on try {p.tries}")
         d.keep_screenshot("keys_won.png")
 

@@ -77,6 +77,21 @@ class Player:
     def hidden(self):
         return [m for m in range(1, 5) if m not in self.found]
 
+    def probe_until_pinned(self):
+        """Probes until the reports leave one cell for every hidden mouse (or the game is won); whether they do.
+        Corners first: three reports pin a mouse down; further probes only where rounding leaves a doubt."""
+        for probe in [(1, 1), (10, 1), (1, 10), (10, 10), (5, 5), (3, 8), (8, 3), (5, 1), (1, 5)]:
+            if self.won or self.pinned():
+                break
+            if probe not in self.pressed:
+                self.press(probe)
+        return bool(self.won or self.pinned())
+
+    def press_pinned_mice(self):
+        """Presses the cell of every mouse still hidden, until the game is won."""
+        while not self.won:
+            self.press(min(next(iter(self.candidates[m])) for m in self.hidden()))
+
     def pinned(self):
         return all(len(self.candidates[m]) == 1 for m in self.hidden())
 
@@ -106,15 +121,8 @@ def win():
         a.wait_status(lambda s: s == BANNER)
         p = Player(d, a)
         p.note(BANNER)
-        # Corners first: three reports pin a mouse down; further probes only where rounding leaves a doubt.
-        for probe in [(1, 1), (10, 1), (1, 10), (10, 10), (5, 5), (3, 8), (8, 3), (5, 1), (1, 5)]:
-            if p.won or p.pinned():
-                break
-            if probe not in p.pressed:
-                p.press(probe)
-        check(p.won or p.pinned(), f"the reports pin every hidden mouse to one cell after {p.tries} tries")
-        while not p.won:
-            p.press(min(next(iter(p.candidates[m])) for m in p.hidden()))
+        check(p.probe_until_pinned(), f"the reports pin every hidden mouse to one cell after {p.tries} tries")
+        p.press_pinned_mice()
         check(p.won == f"Gratulation - Sie haben alle Mäuse nach {p.tries} Versuchen gefunden - neues Spiel, neues Glück ?",
               f"won on try {p.tries}")
         time.sleep(5.5)
