@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -94,6 +95,7 @@ private slots:
     void keyOnAShownPictureActsAsTheMouseThere();
     void keyDuringAPauseWaitsForTheHandler();
     void returnAndSpacePressTheFocusedButton();
+    void mnemonicIsInputThatPausesHoldBack();
     void cursorDrawsOverThePicturesAndOnlyWithFocus();
     void boardIsATableOfNamedCells();
     void everyStatusTextIsAnnounced();
@@ -275,6 +277,42 @@ void TastaturTest::returnAndSpacePressTheFocusedButton() {
     f.settle();
     QVERIFY(!w.BitBtn2->isEnabled());
     QCOMPARE(MaxVersuche, 12);
+}
+
+void TastaturTest::mnemonicIsInputThatPausesHoldBack() {
+    GameFixture f;
+    TForm1& w = *f.form;
+    // New Game's key within the limit's pause waits for the limit's handler, as a click would: the game
+    // then plays with the new limit, and the new limit's button is the one left enabled.
+    f.clock.after(100, [&] { key(&w, Qt::Key_N, Qt::AltModifier); });
+    key(&w, Qt::Key_5, Qt::AltModifier);
+    f.settle();
+    QVERIFY(SpielLaeuft);
+    QCOMPARE(MaxVersuche, 15);
+    QVERIFY(w.BitBtn4->isEnabled() && !w.BitBtn3->isEnabled() && !w.BitBtn2->isEnabled());
+    // A limit's key during New Game's pause finds its button disabled by then.
+    f.sound.played.clear();
+    f.clock.after(100, [&] { key(&w, Qt::Key_2, Qt::AltModifier); });
+    key(&w, Qt::Key_N, Qt::AltModifier);
+    f.settle();
+    QCOMPARE(MaxVersuche, 15);
+    QVERIFY(w.BitBtn4->isEnabled() && !w.BitBtn3->isEnabled());
+    QVERIFY(!f.sound.files().contains(QStringLiteral("next.wav")));
+    // A key typed right behind the information's key does not reach past the dialog that comes up.
+    f.sound.played.clear();
+    key(&w, Qt::Key_I, Qt::AltModifier);
+    key(&w, Qt::Key_N, Qt::AltModifier);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(AboutBox->isVisible());
+        shown = true;
+        f.settle();
+        AboutBox->windowHandle()->close();
+    });
+    f.settle();
+    QVERIFY(shown);
+    QVERIFY(!AboutBox->isVisible());
+    QCOMPARE(f.sound.files(), QStringList{"info.wav"});
 }
 
 void TastaturTest::cursorDrawsOverThePicturesAndOnlyWithFocus() {

@@ -30,7 +30,7 @@ bool isInput(QEvent::Type type) {
     case QEvent::Wheel:
         return true;
     default:
-        return false;
+        return type == DeferredInputEvent();
     }
 }
 
@@ -240,6 +240,11 @@ void ReturnActivation(QWidget* window) {
     // does, and a screen reader takes the next message for the one it has already read.
     if (window != nullptr && window->isVisible() && QApplication::activeWindow() != window)
         window->activateWindow();
+}
+
+QEvent::Type DeferredInputEvent() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
 }
 
 InputHold::InputHold(QWidget* window) : window_(window) {

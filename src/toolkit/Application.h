@@ -2,6 +2,7 @@
 #pragma once
 // The application object, the standard message dialog and the holding back of input, on Qt.
 #include <QApplication>
+#include <QEvent>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -50,6 +51,11 @@ void ShowInformation(QWidget* owner, const QString& text);
 
 // Gives the activation back to the window that had it before a dialog opened.
 void ReturnActivation(QWidget* window);
+
+// The event type of input that a control posts to itself to act on after the window system's delivery has
+// returned (Alt with a button's underlined character): holds and dialogs keep it back as they keep back the
+// player's clicks and keys.
+QEvent::Type DeferredInputEvent();
 
 // While an InputHold for a window lives, mouse presses, key presses and shortcuts meant for that window and
 // its controls wait; when the last hold of the window ends they are handed on in the order they came, except

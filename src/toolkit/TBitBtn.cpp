@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/TBitBtn.h"
 
+#include "toolkit/Application.h"
 #include "toolkit/Drawings.h"
 
 #include <QBitmap>
 #include <QImage>
 #include <QKeyEvent>
+#include <QShortcutEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -111,6 +113,22 @@ void TBitBtn::paintEvent(QPaintEvent*) {
         focus.rect = rect().adjusted(4, 4, -4, -4);
         p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
+}
+
+bool TBitBtn::event(QEvent* event) {
+    // Alt with the underlined character clicks as input of its own, posted once the key's delivery has
+    // returned: a handler's pause holds it back and a dialog keeps it away, as they do with a click. Qt's
+    // buttons click 100 ms later from a timer, which nothing holds back: typed quickly, a limit's key and
+    // New Game's key ran New Game in the middle of the limit's pause.
+    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+        QCoreApplication::postEvent(this, new QEvent(DeferredInputEvent()));
+        return true;
+    }
+    if (event->type() == DeferredInputEvent()) {
+        click(); // nothing where the button has been disabled meanwhile
+        return true;
+    }
+    return QAbstractButton::event(event);
 }
 
 void TBitBtn::keyPressEvent(QKeyEvent* event) {

@@ -31,6 +31,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     // Return presses the focused button, as Space does.
     void keyPressEvent(QKeyEvent* event) override;

@@ -100,7 +100,10 @@ class Storm:
             key = rng.choice(KEYS)
             if key in ("Return", "space"):
                 self.pressed_by_key = True
-            d.run(["xdotool", "key", "--window", d.window, key], check=False)
+            # Typed as a player types, through the X server to the window that has the focus. Keys sent to a
+            # window are not seen by the server: where the window that took the press lost the focus before
+            # the release (a dialog opened on the press), the server would hold the key down for good.
+            d.run(["xdotool", "key", key], check=False)
         elif r < 1 - self.quit_share:
             self.answer_dialogs()
         elif rng.random() < 1 / 3:

@@ -77,8 +77,13 @@ struct GameFixture {
     void click(QWidget* control);
     // "&Neues Spiel", then the mice moved to the given cells, as if the hiding had drawn them.
     void newGameWithMiceAt(const std::array<Feld, 4>& cells);
-    // Lets input held back during a handler run, and whatever handlers it starts.
-    void settle() { clock.advance(0); }
+    // Lets input held back during a handler run, and whatever handlers it starts. Input that a handler
+    // hands on as it returns is posted after the event loop's pass has begun, and comes in the next pass:
+    // a few passes cover a key that starts a handler that holds back the next key.
+    void settle() {
+        for (int pass = 0; pass < 4; ++pass)
+            clock.advance(0);
+    }
     QString status() const;
     std::array<bool, 4> shownMice() const;
 };
