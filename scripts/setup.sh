@@ -11,7 +11,7 @@ packages=(
   # fonts nearest to the ones the window was laid out with
   fontconfig fonts-liberation
   # a real desktop for the end-to-end tests
-  xvfb xdotool x11-utils imagemagick pulseaudio pulseaudio-utils dbus at-spi2-core python3 python3-pyatspi procps
+  xvfb xdotool libxdamage1 x11-utils imagemagick pulseaudio pulseaudio-utils dbus at-spi2-core python3 python3-pyatspi procps
   # the Debian package, its validators and the fresh Debian root it is tried in
   build-essential debhelper dpkg-dev lintian desktop-file-utils appstream mmdebstrap git
   # the reliability tools: fuzzers (clang's libFuzzer), the system-call trace of the nothing-written test

@@ -17,6 +17,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import desktop  # noqa: E402
 from desktop import BUTTONS, cell_point, fail  # noqa: E402
 from pointer import Pointer  # noqa: E402
+from repaint import RepaintProbe  # noqa: E402
 
 BANNER = "Pirkolo - finde die vier versteckten Mäuse auf dem Spielfeld, bevor die Versuche ausgehen !"
 TEXTS = [re.compile(p) for p in [
@@ -29,6 +30,7 @@ TEXTS = [re.compile(p) for p in [
     r"^Hier hatten sich die Mäuse versteckt !$",
     r"^Neues Spiel - neues Glück \?$",
 ]]
+REPAINT_LIMIT = 0.100  # seconds
 LIMITS = {"10 Versuche": 10, "12 Versuche": 12, "15 Versuche": 15}
 KEYS = ["alt+n", "alt+0", "alt+2", "alt+5", "alt+b", "alt+a", "alt+i", "alt+h", "Return", "space", "Escape",
         "Tab", "x"]
@@ -60,6 +62,8 @@ class Storm:
     def __init__(self, d, rng, quit_share):
         self.d, self.rng, self.quit_share = d, rng, quit_share
         self.pointer = Pointer(d.env["DISPLAY"])
+        self.repaint = RepaintProbe(d.env["DISPLAY"])
+        self.repaint_misses = 0  # probes over the limit that the probe straight after did not confirm
         self.events = self.bursts = self.quits = 0
         self.slowest = 0.0
         self.most_dialogs = 0
@@ -76,6 +80,9 @@ class Storm:
         self.a = desktop.Accessible(desktop.game_pid(self.d))
         g = self.d.geometry()
         self.origin = (g["X"], g["Y"])
+        # The left part of the status line: on the main window's bottom edge, where no dialog of the game
+        # stands (they open over the middle, and the viewer beside it).
+        self.probed_part = (8, g["HEIGHT"] - 14, 240, 10)
 
     def press(self, x, y, button=1, count=1):
         """A press at x, y in the main window."""
@@ -210,6 +217,7 @@ class Storm:
             fail(f"a report's try number {match['report']} exceeds the limit {limit}")
         if match.groupdict().get("won") and not 4 <= int(match["won"]) <= 16:
             fail(f"a win after {match['won']} tries")
+        self.check_repaint()
         dialogs = self.open_dialogs()
         if dialogs > 1:
             # The accessibility tree can list a dialog that has just closed beside the next one: read again.
@@ -218,6 +226,26 @@ class Storm:
         self.most_dialogs = max(self.most_dialogs, dialogs)
         if dialogs > 1:
             fail(f"{dialogs} message dialogs open at once")
+
+    def check_repaint(self):
+        """The main window draws an uncovered part of itself anew within 100 ms, in whatever state the game
+        is. A probe over the limit is repeated at once, and only a second one over it fails: on a loaded
+        machine the storm itself can be kept from running for longer than that."""
+        if not self.repaint.viewable(self.d.window):
+            return  # closed by a close request; the game is ending
+        took = self.repaint.probe(self.d.window, self.origin, self.probed_part)
+        if took is not None and took <= REPAINT_LIMIT:
+            return
+        again = self.repaint.probe(self.d.window, self.origin, self.probed_part)
+        if again is not None and again <= REPAINT_LIMIT:
+            self.repaint_misses += 1
+            return
+        if not self.repaint.viewable(self.d.window):
+            return
+        self.d.keep_screenshot("storm_repaint.png", window="root")
+        fail(f"the window took {'over 2 s' if again is None else f'{again * 1000:.0f} ms'} to repaint"
+             f" (the probe before: {'over 2 s' if took is None else f'{took * 1000:.0f} ms'});"
+             f" status {self.a.status()!r}")
 
     def check_closing(self, close_requested):
         """A close request that the main window took must end the game once the handler that runs has
@@ -288,6 +316,12 @@ def main():
               f" slowest answer {s.slowest * 1000:.0f} ms; most message dialogs at once {s.most_dialogs};"
               f" {len(s.seen)} of {len(TEXTS)} kinds of status text seen; viewers running {viewers};"
               f" sanitizer reports {found}", flush=True)
+        times = sorted(s.repaint.times)
+        if times:
+            print(f"storm: {len(times)} repaint probes: median {times[len(times) // 2] * 1000:.1f} ms,"
+                  f" 99th percentile {times[len(times) * 99 // 100] * 1000:.1f} ms, slowest {times[-1] * 1000:.1f} ms;"
+                  f" {s.repaint_misses} over {REPAINT_LIMIT * 1000:.0f} ms that the next probe did not confirm",
+                  flush=True)
         if found:
             fail("sanitizer reports")
         if viewers > 1:
