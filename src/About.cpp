@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "About.h"
+#include "toolkit/Controls.h"
 
 #include "system/Clock.h"
 #include "system/Sound.h"
@@ -37,7 +38,7 @@ void AboutInit() {
     AboutBox->Copyright->setText(QStringLiteral("Ein Spiel der Mäusewerkstatt"));
     AboutBox->Comments->setText(QStringLiteral("Kellerweg 1 - 99999 Käsedorf"));
     for (QLabel* label : {AboutBox->ProductName, AboutBox->Copyright, AboutBox->Comments})
-        label->adjustSize(); // the labels are sized to their text
+        AutoSize(label); // the labels are sized to their text
     // Screen readers pass over a one-word label in a dialog: the line below the name carries the name too.
     AboutBox->Label2->setAccessibleName(AboutBox->ProductName->text() + QLatin1Char(' ') +
                                         AboutBox->Label2->text());

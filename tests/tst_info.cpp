@@ -119,9 +119,20 @@ void InfoTest::dialogIsFilledAndLaidOut() {
     };
     for (const auto& [control, rect] : controls)
         QCOMPARE(control->geometry(), rect);
-    // The labels are sized to their text, and the credit lines end before the picture.
-    QCOMPARE(d.ProductName->size(), d.ProductName->sizeHint());
-    QVERIFY(d.Copyright->geometry().right() < d.Image2->x());
+    // Shown, the labels are sized to their text, and the credit lines end before the picture.
+    std::vector<std::pair<QLabel*, QSize>> sized;
+    int copyrightRight = 0;
+    whileShown([&] {
+        for (QLabel* label : {d.ProductName, d.Copyright, d.Comments})
+            sized.emplace_back(label, label->size());
+        copyrightRight = d.Copyright->geometry().right();
+        clickIn(d.OKButton);
+    });
+    f.click(f.form->BitBtn7);
+    QCOMPARE(sized.size(), 3u);
+    for (const auto& [label, size] : sized)
+        QCOMPARE(size, label->sizeHint());
+    QVERIFY(copyrightRight > d.Copyright->x() && copyrightRight < d.Image2->x());
     QCOMPARE(d.ProgramIcon->picture().size(), QSize(32, 32));
     QCOMPARE(d.Image2->picture().size(), QSize(200, 228));
     QCOMPARE(d.OKButton->text(), QStringLiteral("Alles klar"));

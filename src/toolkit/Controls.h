@@ -94,6 +94,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// Sizes a label to its text whenever it is shown, as the old desktop's self-sizing labels are sized. The text
+// is measured only then: measuring reads its font, which a start-up need not do for a dialog not yet open.
+void AutoSize(QLabel* label);
+
 // A white panel framed by a one-pixel lowered bevel around a one-pixel raised one.
 class TPanel : public QWidget {
     Q_OBJECT
