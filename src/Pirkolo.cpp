@@ -4,7 +4,7 @@
 #include "main.h"
 #include "system/Clock.h"
 #include "system/HelpRequest.h"
-#include "system/PulseSound.h"
+#include "system/SoundLoader.h"
 #include "toolkit/Application.h"
 #include "toolkit/Drawings.h"
 
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     SystemClock systemClock;
     installClock(systemClock);
-    PulseSound cues;
+    SoundLoader cues;
     installSound(cues);
     HelpViewerProcess help;
     installHelpViewer(help);

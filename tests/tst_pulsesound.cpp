@@ -7,7 +7,9 @@
 #include "system/CueDecoder.h"
 #include "system/FileLookup.h"
 #include "system/PulseSound.h"
+#include "system/SoundLoader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -155,7 +157,7 @@ void stopServer(pid_t pid) {
 }
 
 // Stands in for the window thread's side of a cue: play() must come back at once whatever the file is.
-qint64 msToPlay(PulseSound& s, const QString& name) {
+qint64 msToPlay(SoundSink& s, const QString& name) {
     QElapsedTimer t;
     t.start();
     s.play(name);
@@ -163,6 +165,36 @@ qint64 msToPlay(PulseSound& s, const QString& name) {
 }
 
 constexpr qint64 PlayReturnsWithinMs = 20;
+
+// While it lives, what the process writes to standard error goes to a file instead; said() reads it back.
+class StandardErrorCatcher {
+public:
+    explicit StandardErrorCatcher(const QString& path) : path_(path) {
+        std::fflush(stderr);
+        saved_ = dup(2);
+        const int caught = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(caught, 2);
+        ::close(caught);
+    }
+    ~StandardErrorCatcher() { restore(); }
+    QByteArray said() {
+        restore();
+        QFile f(path_);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(nothing caught)");
+    }
+
+private:
+    void restore() {
+        if (saved_ < 0)
+            return;
+        std::fflush(stderr);
+        dup2(saved_, 2);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    QString path_;
+    int saved_ = -1;
+};
 
 } // namespace
 
@@ -183,6 +215,7 @@ private slots:
     void floatSamplesBeyondFullScaleAreTamed();
     void newCueCutsOffThePlayingOneAndADrainedCueLeavesNoStream();
     void withoutAServerEverythingIsSilentAndSaysNothing();
+    void withoutItsModuleTheGameIsSilentAndSaysSoOnce();
     void aServerThatNeverAnswersIsGivenUpOnInStatedTime();
     void aServerThatComesBackIsFoundAgain();
 
@@ -484,10 +517,7 @@ void PulseSoundTest::withoutAServerEverythingIsSilentAndSaysNothing() {
     const QByteArray server = qgetenv("PULSE_SERVER");
     qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(d.filePath("nobody-listens")));
     // Whatever the sound library has to say would go to standard error: catch it in a file.
-    fflush(stderr);
-    const int saved = dup(2);
-    const int caught = ::open(QFile::encodeName(d.filePath("stderr")).constData(), O_WRONLY | O_CREAT, 0600);
-    dup2(caught, 2);
+    StandardErrorCatcher caught(d.filePath("stderr"));
     QString started = "not asked";
     bool connected = true;
     qint64 playMs = 0;
@@ -500,17 +530,35 @@ void PulseSoundTest::withoutAServerEverythingIsSilentAndSaysNothing() {
         s.play("hiscore.wav"); // tries the server again, and finds none again
         started += s.settle().started;
     }
-    fflush(stderr);
-    dup2(saved, 2);
-    ::close(saved);
-    ::close(caught);
+    const QByteArray said = caught.said();
     qputenv("PULSE_SERVER", server);
     QVERIFY(started.isEmpty());
     QVERIFY(!connected);
     QVERIFY(playMs < PlayReturnsWithinMs);
-    QFile said(d.filePath("stderr"));
-    QVERIFY(said.open(QIODevice::ReadOnly));
-    QCOMPARE(said.readAll(), QByteArray());
+    QCOMPARE(said, QByteArray());
+}
+
+void PulseSoundTest::withoutItsModuleTheGameIsSilentAndSaysSoOnce() {
+    int argc = 1;
+    char name[] = "tst_pulsesound";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    // The sound module is looked for beside the running program; no test program has one beside it.
+    QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() + "/" + SoundModuleFileName));
+    QTemporaryDir d;
+    StandardErrorCatcher caught(d.filePath("stderr"));
+    qint64 playMs = 0;
+    {
+        SoundLoader s;
+        playMs = msToPlay(s, "maus.wav");  // kept while the module is looked for
+        QCoreApplication::processEvents(); // the loading begins with the message loop
+        QTest::qWait(200);
+        playMs = std::max(playMs, msToPlay(s, "laser.wav"));
+    }
+    const QByteArray said = caught.said();
+    QVERIFY(playMs < PlayReturnsWithinMs);
+    QCOMPARE(said.count('\n'), 1);
+    QVERIFY2(said.startsWith("pirkolo: no sound: ") && said.contains(SoundModuleFileName), said.constData());
 }
 
 void PulseSoundTest::aServerThatNeverAnswersIsGivenUpOnInStatedTime() {
