@@ -332,6 +332,83 @@ class Accessible:
         fail(f"no button {name!r} to press")
 
 
+class Events:
+    """AT-SPI events of the game, as a screen reader gets them: the names of the notifications that appear (the
+    status bar's announcements) and of the table cells that take the focus, in the order they came, taken as
+    pump() dispatches them from GLib's default main context.
+
+    A notification's name is read back from the game when its event is taken, and the status bar takes its
+    notification objects in turn: a reader that falls behind by a whole round reads a later text. Whatever
+    can be asked once (which program sent an event, an object's role) is asked once, so that taking an event
+    costs no more than reading that name.
+
+    pid may be set after the listener has registered: a program learns when it starts which events are
+    listened to, while one that runs already sends a new listener's events only once it has heard of it."""
+
+    def __init__(self, pyatspi, pid=None):
+        from gi.repository import GLib
+
+        self.context = GLib.MainContext.default()
+        self.pid = pid
+        self.notifications = []
+        # Every notification in order, as (the object that announced it, its name or None where the name could
+        # not be read): the object's path tells a skipped one, a None a text that went unread.
+        self.announced = []
+        self.focused = []
+        self.slowest_read = 0.0  # seconds, of the notifications' names
+        self._pids = {}  # bus name -> pid
+        self._roles = {}  # (bus name, path) -> role; an object keeps its role
+        self.pyatspi = pyatspi
+        pyatspi.Registry.registerEventListener(self._showing, "object:state-changed:showing")
+        pyatspi.Registry.registerEventListener(self._focused, "object:state-changed:focused")
+
+    def _is(self, event, role):
+        """Whether the event tells of an object of the game's that has the role; False where that cannot be
+        read any more (pictures come and go while they are read)."""
+        try:
+            source = event.source
+            bus = source.app.bus_name
+            if bus not in self._pids:
+                self._pids[bus] = source.get_process_id()
+            if self._pids[bus] != self.pid:
+                return False
+            key = (bus, source.path)
+            if key not in self._roles:
+                self._roles[key] = source.getRole()
+            return self._roles[key] == role
+        except Exception:  # noqa: BLE001 - objects that went away
+            return False
+
+    @staticmethod
+    def _name(source):
+        """The object's name, or None where it could not be read: libatspi answers a call that the program did
+        not answer within its timeout (0.8 s once the program has run for a while) with an empty name rather
+        than an error, and the objects read here always have a name."""
+        try:
+            return source.name or None
+        except Exception:  # noqa: BLE001 - the object went away, with the program that had it
+            return None
+
+    def _showing(self, event):
+        if event.detail1 and self._is(event, self.pyatspi.ROLE_NOTIFICATION):
+            start = time.monotonic()
+            name = self._name(event.source)
+            self.slowest_read = max(self.slowest_read, time.monotonic() - start)
+            self.announced.append((event.source.path, name))
+            if name is not None:
+                self.notifications.append(name)
+
+    def _focused(self, event):
+        if event.detail1 and self._is(event, self.pyatspi.ROLE_TABLE_CELL):
+            name = self._name(event.source)
+            if name is not None:
+                self.focused.append(name)
+
+    def pump(self):
+        while self.context.pending():
+            self.context.iteration(False)
+
+
 # --- added for the reliability tests -------------------------------------------------------------------------
 MAIN_TITLE = "^ Pirkolo - Version 1.0$"
 

@@ -8,53 +8,7 @@ import time
 
 import desktop
 import play
-from desktop import check, wait_for
-
-
-class Events:
-    """AT-SPI events of the game, as a screen reader gets them."""
-
-    def __init__(self, pyatspi, pid):
-        from gi.repository import GLib
-
-        self.context = GLib.MainContext.default()
-        self.pid = pid
-        self.notifications = []
-        self.focused = []
-        self.registry = pyatspi.Registry
-        self.registry.registerEventListener(self._showing, "object:state-changed:showing")
-        self.registry.registerEventListener(self._focused, "object:state-changed:focused")
-        self.pyatspi = pyatspi
-
-    def _mine(self, event):
-        try:
-            return event.host_application.get_process_id() == self.pid
-        except Exception:  # noqa: BLE001 - events of objects that went away
-            return False
-
-    def _named(self, event, role):
-        """The name of the event's source where it has the role; pictures come and go while they are read."""
-        try:
-            if event.detail1 and self._mine(event) and event.source.getRole() == role:
-                return event.source.name
-        except Exception:  # noqa: BLE001 - objects that went away
-            pass
-        return None
-
-    def _showing(self, event):
-        name = self._named(event, self.pyatspi.ROLE_NOTIFICATION)
-        if name is not None:
-            self.notifications.append(name)
-
-    def _focused(self, event):
-        name = self._named(event, self.pyatspi.ROLE_TABLE_CELL)
-        if name is not None:
-            self.focused.append(name)
-
-    def pump(self):
-        while self.context.pending():
-            self.context.iteration(False)
-
+from desktop import Events, check, wait_for  # orca_speech.py takes Events from here too
 
 TYPING_DELAY_MS = 40
 
