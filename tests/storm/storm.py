@@ -1,8 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """An input storm: random presses on cells and buttons, double and right clicks, keys and mnemonics, close
-requests, and quits ("&Ende" or a close request) followed by a fresh start, fired at the game in a real X
+requests, quits ("&Ende" or a close request) followed by a fresh start, and now and then a game played to its
+end by what its reports tell of the mice (hunt), fired at the game in a real X
 server over every state it has (its pauses, the dialogs, the viewer), with invariants read from outside after
-every burst. Runs the AddressSanitizer build
+every burst. Among them the count of every game: the status texts the game announces, read by a process of
+its own (announcements.py) and held to the way the game counts its tries (games.py), so that a win's count is
+known to be the presses that game counted, whatever the storm sent. Runs the AddressSanitizer build
 where there is one. Prints its seed; the same seed replays the same storm.
 
 Usage: storm.py [events] [seed] [quits per 100 events]
@@ -14,7 +17,10 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import announcements  # noqa: E402
 import desktop  # noqa: E402
+import games  # noqa: E402
+import leaks  # noqa: E402
 from desktop import BUTTONS, cell_point, fail  # noqa: E402
 from pointer import Pointer  # noqa: E402
 from repaint import RepaintProbe  # noqa: E402
@@ -31,6 +37,7 @@ TEXTS = [re.compile(p) for p in [
     r"^Neues Spiel - neues Glück \?$",
 ]]
 REPAINT_LIMIT = 0.100  # seconds
+HUNT_SHARE = 0.02  # of the events: a game played to its end by its reports (see hunt)
 LIMITS = {"10 Versuche": 10, "12 Versuche": 12, "15 Versuche": 15}
 KEYS = ["alt+n", "alt+0", "alt+2", "alt+5", "alt+b", "alt+a", "alt+i", "alt+h", "Return", "space", "Escape",
         "Tab", "x"]
@@ -45,26 +52,41 @@ def alive(pid):
         return False
 
 
-def print_reports(d):
+def print_reports(d, key_copy_site):
     """Prints the sanitizer reports of this desktop's programs that tell of an error (a file that only lists
-    the suppressions used is none); returns how many there are."""
-    errors = 0
+    the suppressions used is none, and one of Qt's key copies alone is Qt's: see leaks.py); returns how many
+    there are, and how many of Qt's key copies were left out."""
+    errors = qt = 0
     for f in sorted(os.listdir(d.tmp)):
         if f.startswith("asan"):
-            text = open(os.path.join(d.tmp, f), errors="replace").read()
-            if "ERROR: " in text or "runtime error:" in text:
+            text = leaks.read(os.path.join(d.tmp, f))
+            if leaks.qt_key_copies_only(text, key_copy_site):
+                qt += 1
+            elif "ERROR: " in text or "runtime error:" in text:
                 errors += 1
                 print(text[:6000], flush=True)
-    return errors
+    return errors, qt
+
+
+def ended_cleanly(d, key_copy_site):
+    """Whether the game that has ended ended without an error of its own: exit 0, or the sanitizer's exit 1
+    for nothing but Qt's key copies."""
+    code = d.game.returncode
+    report = leaks.read(os.path.join(d.tmp, f"asan.{d.game.pid}"))
+    return code == 0 or (code == 1 and leaks.qt_key_copies_only(report, key_copy_site))
 
 
 class Storm:
-    def __init__(self, d, rng, quit_share):
-        self.d, self.rng, self.quit_share = d, rng, quit_share
+    def __init__(self, d, rng, quit_share, seed, replay, key_copy_site):
+        self.d, self.rng, self.quit_share, self.seed, self.replay = d, rng, quit_share, seed, replay
+        self.key_copy_site = key_copy_site
+        self.reader = self.run = None  # the announcements of the program that runs, and its games
+        self.runs = []  # the games of the runs that have ended
+        self.slowest_read = 0.0  # of a notification's name, over all runs
         self.pointer = Pointer(d.env["DISPLAY"])
         self.repaint = RepaintProbe(d.env["DISPLAY"])
         self.repaint_misses = 0  # probes over the limit that the probe straight after did not confirm
-        self.events = self.bursts = self.quits = 0
+        self.events = self.bursts = self.quits = self.hunts = 0
         self.slowest = 0.0
         self.most_dialogs = 0
         self.seen = set()
@@ -76,13 +98,53 @@ class Storm:
         # the main window was seen closed after a close request.
         self.pressed_by_key = self.close_requested = False
         self.closing_since = None
+        # The next reader starts before the game does, while the last one still listens (see Reader); the
+        # last one is ended once it has taken what its game sent before that ended.
+        reader = announcements.Reader(self.d)
+        if self.reader is not None:
+            self.close_run()
+        self.reader, self.run = reader, games.Run()
         desktop.start_game_under(self.d, [])
-        self.a = desktop.Accessible(desktop.game_pid(self.d))
+        pid = desktop.game_pid(self.d)
+        self.reader.follow(pid)
+        self.a = desktop.Accessible(pid)
         g = self.d.geometry()
         self.origin = (g["X"], g["Y"])
         # The left part of the status line: on the main window's bottom edge, where no dialog of the game
         # stands (they open over the middle, and the viewer beside it).
         self.probed_part = (8, g["HEIGHT"] - 14, 240, 10)
+
+    def take(self):
+        """Holds the game's announcements since the last take to the game's count."""
+        for obj, text in self.reader.take():
+            self.judge(obj, text)
+
+    def close_run(self):
+        """Takes the last announcements of a program that has ended, and ends its reader."""
+        for obj, text in self.reader.finish():
+            self.judge(obj, text, more=False)
+        self.slowest_read = max(self.slowest_read, self.reader.slowest_read)
+        self.runs.append(self.run)
+        self.run = None
+
+    def judge(self, obj, text, more=True):
+        problem = self.run.add(obj, text)
+        if problem is None:
+            return
+        # What came just after is shown too: a text read late would stand again, from the same object, there.
+        if more:
+            time.sleep(2)
+            for later in self.reader.take():
+                self.run.note(*later)
+        print("the game's texts as announced, from its New Game on ([n]: which of the status bar's notification"
+              " objects announced it):\n" + self.run.listing(), flush=True)
+        output = desktop.game_output(self.d)
+        fail(f"{problem}; seed {self.seed} (replay: {self.replay});"
+             f" the game runs: {self.d.game.poll() is None}, it printed {output!r}")
+
+    def tally(self, name):
+        """A count of the games judged, over all runs."""
+        return sum(getattr(run, name) for run in self.runs + ([self.run] if self.run else []))
 
     def press(self, x, y, button=1, count=1):
         """A press at x, y in the main window."""
@@ -92,7 +154,9 @@ class Storm:
         d, rng = self.d, self.rng
         r = rng.random()
         self.events += 1
-        if r < 0.45:
+        if r < HUNT_SHARE:
+            self.hunt()
+        elif r < 0.45:
             cell = (rng.randint(1, 10), rng.randint(1, 10))
             button = rng.choice([1, 1, 1, 3, 2])
             x, y = cell_point(cell)
@@ -119,6 +183,53 @@ class Storm:
             self.close_requested = True
         else:
             self.quit_and_restart(by_close=rng.random() < 0.5)
+
+    def hunt(self):
+        """Plays the game that runs (a new one where none does) to its end by what its reports tell of the mice:
+        random presses hardly ever find all four within the limit, and only a win tells its count. The mice
+        that the reports have pinned down are pressed one straight after the other, so that the game holds the
+        later presses back during a find's pause and answers them afterwards."""
+        if not self.repaint.viewable(self.d.window):
+            return  # closed by a close request: the game is ending
+        self.hunts += 1
+        self.answer_dialogs()
+        self.take()
+        game = self.run.game
+        if game is None or game.over is not None or game.untold:
+            self.press(*BUTTONS["neu"])
+            if not self.await_game(lambda: self.run.game is not game):
+                return
+        for _ in range(25):
+            game = self.run.game
+            if game.over is not None or game.untold:
+                return
+            candidates = game.candidates()  # none is empty: the judge holds the reports to that
+            if not candidates:
+                # All four found, and the win not told yet.
+                self.await_game(lambda: game.over is not None or self.run.game is not game)
+                return
+            pinned = sorted({cells[0] for cells in candidates.values() if len(cells) == 1})
+            fewest = min(candidates.values(), key=len)
+            cells = pinned or [self.rng.choice(fewest)]
+            counted = game.presses()
+            for cell in cells:
+                self.press(*cell_point(cell))
+                time.sleep(0.05)
+            if not self.await_game(lambda: game.presses() >= counted + len(cells) or game.over is not None
+                                   or self.run.game is not game, 5 + 3 * len(cells)):
+                return
+
+    def await_game(self, answered, timeout=8):
+        """Waits for the game's announcements to tell that it has answered; the loss's message is answered
+        meanwhile. False where it did not within the timeout."""
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            self.take()
+            if answered():
+                return True
+            self.answer_dialogs()
+            time.sleep(0.1)
+        return False
 
     def answer_dialogs(self):
         try:
@@ -170,13 +281,14 @@ class Storm:
             how = "a close request" if by_close else "Ende"
             fail(f"quit lost: the game (pid {pid}) still runs 40 s after {how}; {desktop.game_output(self.d)!r}")
         self.d.game.wait(10)
-        if self.d.game.returncode != 0:
-            print_reports(self.d)
+        if not ended_cleanly(self.d, self.key_copy_site):
+            print_reports(self.d, self.key_copy_site)
             fail(f"the game ended with exit {self.d.game.returncode}: {desktop.game_output(self.d)!r}")
         self.start()
 
     def check(self):
         self.bursts += 1
+        self.take()
         start = time.monotonic()
         status = self.a.status()
         took = time.monotonic() - start
@@ -185,7 +297,7 @@ class Storm:
         if status is None:
             if not alive(self.a.pid):
                 self.d.game.wait(10)
-                if self.d.game.returncode == 0 and (pressed_by_key or close_requested):
+                if ended_cleanly(self.d, self.key_copy_site) and (pressed_by_key or close_requested):
                     # The close request was taken, or Tab took the focus to "&Ende" and Return or Space
                     # pressed it: the player's quit.
                     self.quits += 1
@@ -193,6 +305,7 @@ class Storm:
                     self.key_quits += not close_requested
                     self.start()
                     return
+                print_reports(self.d, self.key_copy_site)
                 fail(f"the game is gone: exit {self.d.game.returncode}; it printed {desktop.game_output(self.d)!r}")
             return  # the tree was being rebuilt; read again after the next burst
         self.check_closing(close_requested)
@@ -215,8 +328,6 @@ class Storm:
         limit = LIMITS[enabled[0]] if enabled and len(enabled) == 1 else 15
         if match.groupdict().get("report") and int(match["report"]) > limit:
             fail(f"a report's try number {match['report']} exceeds the limit {limit}")
-        if match.groupdict().get("won") and not 4 <= int(match["won"]) <= 16:
-            fail(f"a win after {match['won']} tries")
         self.check_repaint()
         dialogs = self.open_dialogs()
         if dialogs > 1:
@@ -293,10 +404,16 @@ def main():
     started = time.monotonic()
     with desktop.Desktop() as d:
         reports = os.path.join(d.tmp, "asan")
-        d.env["ASAN_OPTIONS"] = f"detect_leaks=1:log_path={reports}"
+        # The slow unwinder names the frames in Qt (built without frame pointers), which the suppressions of Qt's
+        # own leaks at the end of a program need (tests/lsan.supp).
+        d.env["ASAN_OPTIONS"] = f"detect_leaks=1:fast_unwind_on_malloc=0:log_path={reports}"
         d.env["LSAN_OPTIONS"] = "suppressions=" + os.path.join(desktop.SOURCE, "tests", "lsan.supp")
         d.env["UBSAN_OPTIONS"] = f"print_stacktrace=1:log_path={reports}"
-        s = Storm(d, rng, quits / 100)
+        site = leaks.learn_key_copy_site(d)
+        print(f"storm: Qt's key copies, leaked where the game ends within its accessibility bridge's wait, are"
+              f" allocated at {site}" if site else "storm: ending the game within Qt's key wait leaks nothing",
+              flush=True)
+        s = Storm(d, rng, quits / 100, seed, f"storm.py {events} {seed} {quits:g}", site)
         s.start()
         progress = 5000
         while s.events < events:
@@ -308,20 +425,27 @@ def main():
                 progress += 5000
                 print(f"storm: {s.events} events, {s.quits} quits, {time.monotonic() - started:.0f} s", flush=True)
         s.quit_and_restart()  # the last game ends too, so that its leaks are counted
+        s.close_run()
         viewers = len(d.pids_of("pirkolo-hilfe"))
-        found = print_reports(d)
+        found, qt_leaks = print_reports(d, site)
         print(f"storm: {s.events} events in {s.bursts} bursts, {s.quits} quits ({s.close_quits} by close requests,"
               f" {s.key_quits} by keys),"
               f" {time.monotonic() - started:.0f} s;"
               f" slowest answer {s.slowest * 1000:.0f} ms; most message dialogs at once {s.most_dialogs};"
               f" {len(s.seen)} of {len(TEXTS)} kinds of status text seen; viewers running {viewers};"
-              f" sanitizer reports {found}", flush=True)
+              f" sanitizer reports {found} (and {qt_leaks} of Qt's key copies alone); {s.hunts} hunts", flush=True)
         times = sorted(s.repaint.times)
         if times:
             print(f"storm: {len(times)} repaint probes: median {times[len(times) // 2] * 1000:.1f} ms,"
                   f" 99th percentile {times[len(times) * 99 // 100] * 1000:.1f} ms, slowest {times[-1] * 1000:.1f} ms;"
                   f" {s.repaint_misses} over {REPAINT_LIMIT * 1000:.0f} ms that the next probe did not confirm",
                   flush=True)
+        print(f"storm: {s.tally('games')} games in {len(s.runs)} runs judged by their announcements:"
+              f" {s.tally('wins')} wins whose count was the presses counted, {s.tally('losses')} losses on the"
+              f" try after the limit; {sum(len(r.announced) for r in s.runs)} notifications, {s.tally('unread')}"
+              f" unread, {s.tally('skipped')} skipped; {s.tally('untold_games')} games not judged for a missed"
+              f" notification ({s.tally('untold_wins')} wins among them); slowest name read"
+              f" {s.slowest_read * 1000:.0f} ms", flush=True)
         if found:
             fail("sanitizer reports")
         if viewers > 1:

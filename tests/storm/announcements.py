@@ -1,0 +1,126 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The storm's reader of what the game announces: a process of its own that does nothing but take the AT-SPI
+events of the status bar's notifications and read each one's name at once.
+
+The name of a notification is read back from the game when its event is taken, and the status bar takes its
+eight notification objects in turn: read after eight more texts have come, it is a later text's. Read within
+the storm itself, it would often be: the storm is busy for a second and more at a time (a burst's xdotool
+runs, the checks' walks through the accessibility tree, the repaint probes), and meanwhile the game answers
+the presses it held back during a pause, several texts within a few milliseconds. This process is never busy
+with anything else, so it reads each name within a round trip of the event.
+
+A name is waited for as long as the game takes to answer: libatspi's own timeout, 0.8 s, passes on a loaded
+machine while the game runs a long step of its own, and the name would come back empty, the text lost.
+
+As a program: announcements.py OUT; registers its listener, writes "ready" to OUT, reads the game's pid from
+its input, then writes a JSON line [object, name] to OUT for each notification that appears (name null where
+it could not be read), and ends when its input closes, once it has taken what had come, with a last line
+{"slowest read": seconds}."""
+import json
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import desktop  # noqa: E402
+
+TELL_MS = 20  # how often the names read are written out; the reading itself waits for nothing
+ANSWER_MS = 120_000  # how long a name is waited for; a game that answers no call for that long has hung
+
+
+class Reader:
+    """The reader process, as the storm sees it: started before the game it is to follow, so that its listener
+    is registered when the game starts (a program learns then which events are listened to; one that runs
+    already sends a new listener's events only once it has heard of it, and loses what comes meanwhile)."""
+
+    def __init__(self, d):
+        self.out = os.path.join(d.tmp, f"announced{len(d.procs)}.jsonl")
+        open(self.out, "w").close()
+        # A file rather than a pipe: however long the storm takes to come back, the reader never waits for it.
+        self.proc = subprocess.Popen([sys.executable, os.path.abspath(__file__), self.out], stdin=subprocess.PIPE,
+                                     env=d.env)
+        d.procs.append(self.proc)
+        self.offset = 0
+        self.slowest_read = None
+        if not desktop.wait_for(lambda: self._lines() == ["ready"], 20):
+            desktop.fail(f"the announcement reader did not start: exit {self.proc.poll()}")
+
+    def follow(self, pid):
+        self.proc.stdin.write(f"{pid}\n".encode())
+        self.proc.stdin.flush()
+
+    def take(self):
+        """The notifications read since the last take, as (object, name) in the order they appeared."""
+        if self.proc.poll() is not None:
+            desktop.fail(f"the announcement reader ended early: exit {self.proc.returncode}")
+        return [tuple(json.loads(line)) for line in self._lines()]
+
+    def finish(self, timeout=20):
+        """Ends the reader once it has taken what the game sent; returns the notifications not taken yet, and
+        keeps the reader's slowest read in slowest_read (seconds)."""
+        self.proc.stdin.close()
+        try:
+            self.proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            desktop.fail(f"the announcement reader did not end within {timeout} s of being told to")
+        if self.proc.returncode != 0:
+            desktop.fail(f"the announcement reader ended with exit {self.proc.returncode}")
+        *lines, last = self._lines()
+        self.slowest_read = json.loads(last)["slowest read"]
+        return [tuple(json.loads(line)) for line in lines]
+
+    def _lines(self):
+        """The complete lines written since the last read; a line still being written waits for the next."""
+        with open(self.out, "rb") as f:
+            f.seek(self.offset)
+            data = f.read()
+        end = data.rfind(b"\n") + 1
+        self.offset += end
+        return data[:end].decode().splitlines()
+
+
+def main():
+    import pyatspi
+    from gi.repository import Atspi
+
+    Atspi.set_timeout(ANSWER_MS, ANSWER_MS)
+    out = open(sys.argv[1], "a")
+    events = desktop.Events(pyatspi)
+    out.write("ready\n")
+    out.flush()
+    line = sys.stdin.readline()
+    if line.strip():
+        events.pid = int(line)
+        follow(events, out)
+    out.write(json.dumps({"slowest read": events.slowest_read}) + "\n")
+    out.flush()
+
+
+def follow(events, out):
+    """Writes out the game's notifications as they come, until the input closes."""
+    from gi.repository import GLib
+
+    told = 0
+
+    def tell():
+        nonlocal told
+        for entry in events.announced[told:]:
+            out.write(json.dumps(entry, ensure_ascii=False) + "\n")
+        told = len(events.announced)
+        out.flush()
+        return True
+
+    loop = GLib.MainLoop()
+    GLib.io_add_watch(sys.stdin.fileno(), GLib.PRIORITY_DEFAULT, GLib.IO_IN | GLib.IO_HUP | GLib.IO_ERR,
+                      lambda *_: loop.quit())
+    GLib.timeout_add(TELL_MS, tell)
+    loop.run()
+    # The input closed once the game had ended: what it sent before is queued here still.
+    time.sleep(0.2)
+    events.pump()
+    tell()
+
+
+if __name__ == "__main__":
+    main()
