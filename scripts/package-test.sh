@@ -62,7 +62,9 @@ fi
 dpkg -c "$work/src/$deb"
 
 sources=/etc/apt/sources.list.d/debian.sources
-[ -f "$sources" ] || sources=$(ls /etc/apt/sources.list.d/*.sources 2>/dev/null | head -n 1)
+if [ ! -f "$sources" ]; then
+    for f in /etc/apt/sources.list.d/*.sources; do [ -f "$f" ] && sources=$f && break; done
+fi
 [ -n "$sources" ] && [ -f "$sources" ] || sources=/etc/apt/sources.list
 step "mmdebstrap --variant=minbase bookworm ($sources)"
 run "$work/mmdebstrap.log" mmdebstrap --variant=minbase --mode=root --skip=cleanup/apt/lists \
@@ -81,7 +83,9 @@ step "apt-get install ./$deb (no recommended packages)"
 cp "$work/src/$deb" "$chroot_dir/root/"
 run "$work/install.log" chroot "$chroot_dir" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y --no-install-recommends "/root/$deb"
-grep -E '^(Setting up|The following NEW)' "$work/install.log" | head -n 3
+# grep stops by itself after three lines: a reader that stops early would end a longer grep with SIGPIPE,
+# which pipefail turns into a failed test.
+grep -m 3 -E '^(Setting up|The following NEW)' "$work/install.log"
 echo "$(grep -c '^Setting up' "$work/install.log") packages set up"
 rm "$chroot_dir/root/$deb"
 chroot "$chroot_dir" dpkg-query -L pirkolo | sort >"$work/package.list"

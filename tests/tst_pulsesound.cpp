@@ -549,6 +549,10 @@ void PulseSoundTest::withoutItsModuleTheGameIsSilentAndSaysSoOnce() {
     StandardErrorCatcher caught(d.filePath("stderr"));
     qint64 playMs = 0;
     {
+        SoundLoader gone; // ends before the loop runs: it never loads, and never speaks
+        gone.play("maus.wav");
+    }
+    {
         SoundLoader s;
         playMs = msToPlay(s, "maus.wav");  // kept while the module is looked for
         QCoreApplication::processEvents(); // the loading begins with the message loop

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "system/SoundLoader.h"
 
-#include <QCoreApplication>
 #include <QMetaObject>
 #include <cstdio>
 #include <dlfcn.h>
@@ -26,7 +25,7 @@ SoundLoader::SoundLoader() {
     // which loading the module holds for a while, is wanted by the start-up too (Qt loads its plugins with
     // it).
     QMetaObject::invokeMethod(
-        qApp, [this] { loader_ = std::thread([this] { load(); }); }, Qt::QueuedConnection);
+        &starter_, [this] { loader_ = std::thread([this] { load(); }); }, Qt::QueuedConnection);
 }
 
 SoundLoader::~SoundLoader() {
@@ -47,15 +46,12 @@ void SoundLoader::load() {
         const char* why = dlerror();
         std::fprintf(stderr, "pirkolo: no sound: %s\n", why ? why : "the sound module could not be found");
     }
-    QString waiting;
-    {
-        std::lock_guard lock(mutex_);
-        sink_ = std::move(sink);
-        loaded_ = true;
-        waiting = std::move(waiting_);
-        if (!waiting.isNull() && sink_)
-            sink_->play(waiting); // under the lock, so that a later cue of the window thread comes after it
-    }
+    std::lock_guard lock(mutex_);
+    sink_ = std::move(sink);
+    loaded_ = true;
+    if (!waiting_.isNull() && sink_)
+        sink_->play(waiting_); // under the lock, so that a later cue of the window thread comes after it
+    waiting_ = QString();
 }
 
 void SoundLoader::play(const QString& fileName) {

@@ -8,6 +8,7 @@
 // one line.
 #include "system/Sound.h"
 
+#include <QObject>
 #include <QString>
 #include <memory>
 #include <mutex>
@@ -38,4 +39,7 @@ private:
     bool loaded_ = false;             // the loading thread is done, with or without a sink
     QString waiting_;                 // the last cue asked for before that
     std::thread loader_;
+    // The queued call that starts the loading is posted to this object, so that a loader gone before the
+    // message loop ran takes its call with it.
+    QObject starter_;
 };
