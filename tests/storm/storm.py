@@ -8,8 +8,9 @@ its own (announcements.py) and held to the way the game counts its tries (games.
 known to be the presses that game counted, whatever the storm sent. Runs the AddressSanitizer build
 where there is one. Prints its seed; the same seed replays the same storm.
 
-Usage: storm.py [events] [seed] [quits per 100 events]
-       (defaults: 2000 events, a seed from the clock, 1 quit per 100 events)"""
+Usage: storm.py [events] [seed] [quits per 100 events] [hunts per 100 events]
+       (defaults: 2000 events, a seed from the clock, 1 quit and 2 hunts per 100 events; a hunt plays a whole
+       game with its pauses, some 15 s, so long runs may want fewer)"""
 import os
 import random
 import re
@@ -37,7 +38,6 @@ TEXTS = [re.compile(p) for p in [
     r"^Neues Spiel - neues Glück \?$",
 ]]
 REPAINT_LIMIT = 0.100  # seconds
-HUNT_SHARE = 0.02  # of the events: a game played to its end by its reports (see hunt)
 LIMITS = {"10 Versuche": 10, "12 Versuche": 12, "15 Versuche": 15}
 KEYS = ["alt+n", "alt+0", "alt+2", "alt+5", "alt+b", "alt+a", "alt+i", "alt+h", "Return", "space", "Escape",
         "Tab", "x"]
@@ -77,8 +77,10 @@ def ended_cleanly(d, key_copy_site):
 
 
 class Storm:
-    def __init__(self, d, rng, quit_share, seed, replay, key_copy_site):
+    def __init__(self, d, rng, quit_share, hunt_share, seed, replay, key_copy_site):
         self.d, self.rng, self.quit_share, self.seed, self.replay = d, rng, quit_share, seed, replay
+        self.hunt_share = hunt_share  # of the events: a game played to its end by its reports (see hunt)
+        self.hunt_seconds = 0.0
         self.key_copy_site = key_copy_site
         self.reader = self.run = None  # the announcements of the program that runs, and its games
         self.runs = []  # the games of the runs that have ended
@@ -154,8 +156,10 @@ class Storm:
         d, rng = self.d, self.rng
         r = rng.random()
         self.events += 1
-        if r < HUNT_SHARE:
+        if r < self.hunt_share:
+            began = time.monotonic()
             self.hunt()
+            self.hunt_seconds += time.monotonic() - began
         elif r < 0.45:
             cell = (rng.randint(1, 10), rng.randint(1, 10))
             button = rng.choice([1, 1, 1, 3, 2])
@@ -394,8 +398,10 @@ def main():
     events = int(sys.argv[1]) if len(sys.argv) > 1 else 2000
     seed = int(sys.argv[2]) if len(sys.argv) > 2 else int(time.time())
     quits = float(sys.argv[3]) if len(sys.argv) > 3 else 1.0
-    print(f"storm: {events} events, seed {seed}, {quits:g} quits per 100 events"
-          f" (replay: storm.py {events} {seed} {quits:g})", flush=True)
+    hunts = float(sys.argv[4]) if len(sys.argv) > 4 else 2.0
+    replay = f"storm.py {events} {seed} {quits:g} {hunts:g}"
+    print(f"storm: {events} events, seed {seed}, {quits:g} quits and {hunts:g} hunts per 100 events"
+          f" (replay: {replay})", flush=True)
     asan = os.path.join(desktop.SOURCE, "build/asan/src/pirkolo")
     if "PIRKOLO_BINARY" not in os.environ and os.access(asan, os.X_OK):
         desktop.GAME = asan
@@ -413,7 +419,7 @@ def main():
         print(f"storm: Qt's key copies, leaked where the game ends within its accessibility bridge's wait, are"
               f" allocated at {site}" if site else "storm: ending the game within Qt's key wait leaks nothing",
               flush=True)
-        s = Storm(d, rng, quits / 100, seed, f"storm.py {events} {seed} {quits:g}", site)
+        s = Storm(d, rng, quits / 100, hunts / 100, seed, replay, site)
         s.start()
         progress = 5000
         while s.events < events:
@@ -433,7 +439,8 @@ def main():
               f" {time.monotonic() - started:.0f} s;"
               f" slowest answer {s.slowest * 1000:.0f} ms; most message dialogs at once {s.most_dialogs};"
               f" {len(s.seen)} of {len(TEXTS)} kinds of status text seen; viewers running {viewers};"
-              f" sanitizer reports {found} (and {qt_leaks} of Qt's key copies alone); {s.hunts} hunts", flush=True)
+              f" sanitizer reports {found} (and {qt_leaks} of Qt's key copies alone); {s.hunts} hunts"
+              f" ({s.hunt_seconds:.0f} s)", flush=True)
         times = sorted(s.repaint.times)
         if times:
             print(f"storm: {len(times)} repaint probes: median {times[len(times) // 2] * 1000:.1f} ms,"
