@@ -10,10 +10,13 @@ where there is one. Prints its seed; the same seed replays the same storm.
 
 Usage: storm.py [events] [seed] [quits per 100 events] [hunts per 100 events]
        (defaults: 2000 events, a seed from the clock, 1 quit and 2 hunts per 100 events; a hunt plays a whole
-       game with its pauses, some 15 s, so long runs may want fewer)"""
+       game with its pauses, some 15 s, so long runs may want fewer)
+SIGUSR1 ends a run early, as if its events were done: the last game ends, and its figures are printed and
+judged as ever."""
 import os
 import random
 import re
+import signal
 import sys
 import time
 
@@ -421,15 +424,19 @@ def main():
               flush=True)
         s = Storm(d, rng, quits / 100, hunts / 100, seed, replay, site)
         s.start()
-        progress = 5000
-        while s.events < events:
+        stop = []
+        signal.signal(signal.SIGUSR1, lambda *_: stop.append(s.events))
+        progress = 1000
+        while s.events < events and not stop:
             for _ in range(rng.randint(5, 40)):
                 s.event()
                 time.sleep(rng.choice([0, 0, 0.01, 0.05, 0.2]))
             s.check()
             if s.events >= progress:
-                progress += 5000
+                progress += 1000
                 print(f"storm: {s.events} events, {s.quits} quits, {time.monotonic() - started:.0f} s", flush=True)
+        if stop:
+            print(f"storm: asked to stop (SIGUSR1) after {stop[0]} events; ending with {s.events}", flush=True)
         s.quit_and_restart()  # the last game ends too, so that its leaks are counted
         s.close_run()
         viewers = len(d.pids_of("pirkolo-hilfe"))
