@@ -337,10 +337,13 @@ class Events:
     status bar's announcements) and of the table cells that take the focus, in the order they came, taken as
     pump() dispatches them from GLib's default main context.
 
-    A notification's name is read back from the game when its event is taken, and the status bar takes its
-    notification objects in turn: a reader that falls behind by a whole round reads a later text. Whatever
-    can be asked once (which program sent an event, an object's role) is asked once, so that taking an event
-    costs no more than reading that name.
+    A notification's name is read back from the game after its event, and the status bar takes its
+    notification objects in turn: a reader that falls behind by a whole round reads a later text. So the
+    events are taken first and the names read afterwards, and a name is not trusted where the same object
+    has been shown again by the time it is read, or by the time its answer is in: the program sends its
+    events and its answers in order, so an event sent before the answer has come in with it. Such a text is
+    kept as unread (None), and counted in overtaken. Whatever can be asked once (which program sent an
+    event, an object's role) is asked once, so that taking an event costs no more than reading that name.
 
     pid may be set after the listener has registered: a program learns when it starts which events are
     listened to, while one that runs already sends a new listener's events only once it has heard of it."""
@@ -356,6 +359,8 @@ class Events:
         self.announced = []
         self.focused = []
         self.slowest_read = 0.0  # seconds, of the notifications' names
+        self.overtaken = 0  # names not trusted: their object was shown again before the read was answered
+        self._shown = []  # the notifications that appeared and whose names are still to be read, as (path, object)
         self._pids = {}  # bus name -> pid
         self._roles = {}  # (bus name, path) -> role; an object keeps its role
         self.pyatspi = pyatspi
@@ -391,10 +396,25 @@ class Events:
 
     def _showing(self, event):
         if event.detail1 and self._is(event, self.pyatspi.ROLE_NOTIFICATION):
-            start = time.monotonic()
-            name = self._name(event.source)
-            self.slowest_read = max(self.slowest_read, time.monotonic() - start)
-            self.announced.append((event.source.path, name))
+            self._shown.append((event.source.path, event.source))
+
+    def _shown_again(self, path):
+        return any(p == path for p, _ in self._shown)
+
+    def _read_shown(self):
+        """Reads the names of the notifications taken, in the order they appeared."""
+        while self._shown:
+            path, source = self._shown.pop(0)
+            name = None
+            if not self._shown_again(path):
+                start = time.monotonic()
+                name = self._name(source)
+                self.slowest_read = max(self.slowest_read, time.monotonic() - start)
+                self._dispatch()  # the events the program sent before its answer
+            if self._shown_again(path):
+                name = None
+                self.overtaken += 1
+            self.announced.append((path, name))
             if name is not None:
                 self.notifications.append(name)
 
@@ -404,9 +424,14 @@ class Events:
             if name is not None:
                 self.focused.append(name)
 
-    def pump(self):
+    def _dispatch(self):
         while self.context.pending():
             self.context.iteration(False)
+
+    def pump(self):
+        """Takes the events that have come, and reads the names of the notifications among them."""
+        self._dispatch()
+        self._read_shown()
 
 
 # --- added for the reliability tests -------------------------------------------------------------------------

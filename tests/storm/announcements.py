@@ -2,12 +2,15 @@
 """The storm's reader of what the game announces: a process of its own that does nothing but take the AT-SPI
 events of the status bar's notifications and read each one's name at once.
 
-The name of a notification is read back from the game when its event is taken, and the status bar takes its
-eight notification objects in turn: read after eight more texts have come, it is a later text's. Read within
-the storm itself, it would often be: the storm is busy for a second and more at a time (a burst's xdotool
-runs, the checks' walks through the accessibility tree, the repaint probes), and meanwhile the game answers
-the presses it held back during a pause, several texts within a few milliseconds. This process is never busy
-with anything else, so it reads each name within a round trip of the event.
+The name of a notification is read back from the game after its event, and the status bar takes its eight
+notification objects in turn: read after eight more texts have come, it is a later text's. Read within the
+storm itself, it would often be: the storm is busy for a second and more at a time (a burst's xdotool runs,
+the checks' walks through the accessibility tree, the repaint probes), and meanwhile the game answers the
+presses it held back during a pause, several texts within a few milliseconds. This process is never busy
+with anything else, so it reads each name within a round trip of the event; where even that was too late
+(a machine so loaded that the game answered eight held presses before this process was given its turn), the
+object has been shown again by the time the answer is in, and the name is taken as unread, never as the
+text of its event (desktop.Events).
 
 A name is waited for as long as the game takes to answer: libatspi's own timeout, 0.8 s, passes on a loaded
 machine while the game runs a long step of its own, and the name would come back empty, the text lost.
@@ -15,7 +18,7 @@ machine while the game runs a long step of its own, and the name would come back
 As a program: announcements.py OUT; registers its listener, writes "ready" to OUT, reads the game's pid from
 its input, then writes a JSON line [object, name] to OUT for each notification that appears (name null where
 it could not be read), and ends when its input closes, once it has taken what had come, with a last line
-{"slowest read": seconds}."""
+{"slowest read": seconds, "overtaken": count} (see desktop.Events)."""
 import json
 import os
 import subprocess
@@ -25,7 +28,6 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import desktop  # noqa: E402
 
-TELL_MS = 20  # how often the names read are written out; the reading itself waits for nothing
 ANSWER_MS = 120_000  # how long a name is waited for; a game that answers no call for that long has hung
 
 
@@ -43,6 +45,7 @@ class Reader:
         d.procs.append(self.proc)
         self.offset = 0
         self.slowest_read = None
+        self.overtaken = 0
         if not desktop.wait_for(lambda: self._lines() == ["ready"], 20):
             desktop.fail(f"the announcement reader did not start: exit {self.proc.poll()}")
 
@@ -58,7 +61,7 @@ class Reader:
 
     def finish(self, timeout=20):
         """Ends the reader once it has taken what the game sent; returns the notifications not taken yet, and
-        keeps the reader's slowest read in slowest_read (seconds)."""
+        keeps the reader's slowest read in slowest_read (seconds) and the names it did not trust in overtaken."""
         self.proc.stdin.close()
         try:
             self.proc.wait(timeout)
@@ -67,7 +70,9 @@ class Reader:
         if self.proc.returncode != 0:
             desktop.fail(f"the announcement reader ended with exit {self.proc.returncode}")
         *lines, last = self._lines()
-        self.slowest_read = json.loads(last)["slowest read"]
+        figures = json.loads(last)
+        self.slowest_read = figures["slowest read"]
+        self.overtaken = figures.get("overtaken", 0)
         return [tuple(json.loads(line)) for line in lines]
 
     def _lines(self):
@@ -93,7 +98,7 @@ def main():
     if line.strip():
         events.pid = int(line)
         follow(events, out)
-    out.write(json.dumps({"slowest read": events.slowest_read}) + "\n")
+    out.write(json.dumps({"slowest read": events.slowest_read, "overtaken": events.overtaken}) + "\n")
     out.flush()
 
 
@@ -101,26 +106,29 @@ def follow(events, out):
     """Writes out the game's notifications as they come, until the input closes."""
     from gi.repository import GLib
 
+    closed = []
+
+    def close(*_):
+        closed.append(True)
+        return False
+
+    GLib.io_add_watch(sys.stdin.fileno(), GLib.PRIORITY_DEFAULT, GLib.IO_IN | GLib.IO_HUP | GLib.IO_ERR, close)
     told = 0
 
     def tell():
         nonlocal told
+        events.pump()
         for entry in events.announced[told:]:
             out.write(json.dumps(entry, ensure_ascii=False) + "\n")
         told = len(events.announced)
         out.flush()
-        return True
 
-    loop = GLib.MainLoop()
-    GLib.io_add_watch(sys.stdin.fileno(), GLib.PRIORITY_DEFAULT, GLib.IO_IN | GLib.IO_HUP | GLib.IO_ERR,
-                      lambda *_: loop.quit())
-    GLib.timeout_add(TELL_MS, tell)
-    loop.run()
+    while not closed:
+        events.context.iteration(True)  # waits for the next event, or for the input to close
+        tell()
     # The input closed once the game had ended: what it sent before is queued here still.
     time.sleep(0.2)
-    events.pump()
     tell()
-
 
 if __name__ == "__main__":
     main()

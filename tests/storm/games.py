@@ -17,7 +17,8 @@ the loss comes on the try after the report numbered with it.
 
 A notification that went unread, or one that the order of the status bar's notification objects shows was
 skipped, leaves its game untold: that game is not judged, and the limit is not known again until a limit
-button's text tells it."""
+button's text tells it. Missed between games, it may have been a banner: nothing is judged then until the
+next banner read."""
 import math
 import re
 
@@ -109,7 +110,13 @@ class Run:
         return self.after.setdefault(last, obj) == obj
 
     def _lose(self):
-        if self.game is not None and not self.game.untold:
+        if self.game is None or self.game.over is not None:
+            # Between games the missed text may have been a New Game's banner: nothing is judged until the
+            # next banner read (and this stand-in is not counted as a game).
+            self.game = Game(len(self.announced) - 1, None)
+            self.game.over = "missed"
+            self.game.untold = True
+        elif not self.game.untold:
             self.game.untold = True
             self.untold_games += 1
         self.limit = None

@@ -88,6 +88,7 @@ class Storm:
         self.reader = self.run = None  # the announcements of the program that runs, and its games
         self.runs = []  # the games of the runs that have ended
         self.slowest_read = 0.0  # of a notification's name, over all runs
+        self.overtaken = 0  # names not trusted because the game had shown their object again (announcements.py)
         self.pointer = Pointer(d.env["DISPLAY"])
         self.repaint = RepaintProbe(d.env["DISPLAY"])
         self.repaint_misses = 0  # probes over the limit that the probe straight after did not confirm
@@ -129,6 +130,7 @@ class Storm:
         for obj, text in self.reader.finish():
             self.judge(obj, text, more=False)
         self.slowest_read = max(self.slowest_read, self.reader.slowest_read)
+        self.overtaken += self.reader.overtaken
         self.runs.append(self.run)
         self.run = None
 
@@ -457,7 +459,7 @@ def main():
         print(f"storm: {s.tally('games')} games in {len(s.runs)} runs judged by their announcements:"
               f" {s.tally('wins')} wins whose count was the presses counted, {s.tally('losses')} losses on the"
               f" try after the limit; {sum(len(r.announced) for r in s.runs)} notifications, {s.tally('unread')}"
-              f" unread, {s.tally('skipped')} skipped; {s.tally('untold_games')} games not judged for a missed"
+              f" unread ({s.overtaken} of them overtaken), {s.tally('skipped')} skipped; {s.tally('untold_games')} games not judged for a missed"
               f" notification ({s.tally('untold_wins')} wins among them); slowest name read"
               f" {s.slowest_read * 1000:.0f} ms", flush=True)
         if found:
