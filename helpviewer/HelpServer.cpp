@@ -1,41 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HelpServer.h"
 
+#include "LocalSocket.h"
+
 #include <QFile>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 struct HelpServer::Connection {
-    int fd = -1;
+    UniqueFd fd; // first, so that it goes after the notifier that watches it
     QByteArray line;
     std::unique_ptr<QSocketNotifier> readable;
     std::unique_ptr<QTimer> deadline;
     void close() {
-        if (fd < 0)
+        if (!fd)
             return;
         readable->setEnabled(false);
         deadline->stop();
-        ::close(fd);
-        fd = -1;
-    }
-    ~Connection() {
-        readable.reset(); // before its descriptor goes
-        if (fd >= 0)
-            ::close(fd);
+        fd.reset();
     }
 };
 
 namespace {
 
-int openSpare() {
-    return ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+UniqueFd openSpare() {
+    return UniqueFd(::open("/dev/null", O_RDONLY | O_CLOEXEC));
 }
 
 } // namespace
@@ -45,34 +38,21 @@ HelpServer::HelpServer(QObject* parent) : QObject(parent), spare_(openSpare()) {
 HelpServer::~HelpServer() {
     connections_.clear();
     closed_.clear();
-    if (listen_ >= 0) {
+    if (listen_) {
         delete acceptor_;
-        ::close(listen_);
+        listen_.reset();
         ::unlink(QFile::encodeName(path_).constData());
     }
-    if (spare_ >= 0)
-        ::close(spare_);
 }
 
 bool HelpServer::listen(const QString& path) {
-    const auto address = channelAddress(path);
-    if (listen_ >= 0 || !address)
+    if (listen_)
         return false;
-    const sockaddr_un& addr = *address;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0)
+    listen_ = listenLocal(path, 32);
+    if (!listen_)
         return false;
-    // The socket is made for this user alone, not opened up and then narrowed.
-    const mode_t mask = ::umask(077);
-    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0;
-    ::umask(mask);
-    if (!bound || ::listen(fd, 32) != 0) {
-        ::close(fd);
-        return false;
-    }
-    listen_ = fd;
     path_ = path;
-    acceptor_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    acceptor_ = new QSocketNotifier(listen_.get(), QSocketNotifier::Read, this);
     connect(acceptor_, &QSocketNotifier::activated, this, &HelpServer::acceptAll);
     return true;
 }
@@ -87,34 +67,30 @@ bool HelpServer::removeStale(const QString& path) {
 
 void HelpServer::acceptAll() {
     for (;;) {
-        const int fd = ::accept4(listen_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (fd < 0) {
+        UniqueFd fd = acceptLocal(listen_.get());
+        if (!fd) {
             if (errno == EINTR || errno == ECONNABORTED)
                 continue;
             if (errno == EMFILE || errno == ENFILE) {
                 // No descriptor left: give the reserve one to the first caller in line and turn it away, so
                 // that the queue empties, and look again a little later.
-                if (spare_ >= 0) {
-                    ::close(spare_);
-                    const int turnedAway = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
-                    if (turnedAway >= 0)
-                        ::close(turnedAway);
+                if (spare_) {
+                    spare_.reset();
+                    const UniqueFd turnedAway = acceptLocal(listen_.get());
                     spare_ = openSpare();
                 }
                 pauseAccepting();
             }
             return; // EAGAIN: nobody else waits
         }
-        if (!peerIsThisUser(fd)) {
-            ::close(fd);
-            continue;
-        }
+        if (!peerIsThisUser(fd.get()))
+            continue; // closed as it goes
         if (int(connections_.size()) >= MaxConnections)
             drop(connections_.front().get()); // the oldest has had its chance
         auto c = std::make_unique<Connection>();
         Connection* raw = c.get();
-        c->fd = fd;
-        c->readable = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+        c->readable = std::make_unique<QSocketNotifier>(fd.get(), QSocketNotifier::Read);
+        c->fd = std::move(fd);
         connect(c->readable.get(), &QSocketNotifier::activated, this, [this, raw] { read(raw); });
         c->deadline = std::make_unique<QTimer>();
         c->deadline->setSingleShot(true);
@@ -137,7 +113,7 @@ void HelpServer::pauseAccepting() {
 void HelpServer::read(Connection* c) {
     char buffer[1024];
     for (;;) {
-        const ssize_t n = ::read(c->fd, buffer, sizeof buffer);
+        const ssize_t n = ::read(c->fd.get(), buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && errno == EAGAIN)

@@ -4,7 +4,8 @@
 // and drops anything malformed without a word. It stays open whatever its callers do: connections that send
 // nothing are closed after a while, only a few are kept at a time, and running out of descriptors only
 // pauses it.
-#include "system/HelpChannel.h"
+#include "HelpRequest.h"
+#include "UniqueFd.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -23,7 +24,7 @@ public:
 
     // Listens at path, readable and writable by this user only; false where something is there already.
     bool listen(const QString& path);
-    bool isListening() const { return listen_ >= 0; }
+    bool isListening() const { return listen_.valid(); }
     // How long a connection may take to send its request, in milliseconds.
     void setIdleTimeout(int ms) { idleMs_ = ms; }
     // Removes a socket left at path by a viewer that is gone; leaves anything that is not a socket alone.
@@ -41,8 +42,8 @@ private:
     void drop(Connection* c);
     void pauseAccepting();
 
-    int listen_ = -1;
-    int spare_ = -1; // a descriptor kept in reserve, to turn callers away when all others are used up
+    UniqueFd listen_;
+    UniqueFd spare_; // a descriptor kept in reserve, to turn callers away when all others are used up
     QString path_;
     int idleMs_ = 2000;
     QSocketNotifier* acceptor_ = nullptr;                  // child

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HilfeDatei.h"
 
-#include "system/FileLookup.h"
+#include "FileLookup.h"
+#include "RegularFile.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

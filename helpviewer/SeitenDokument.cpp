@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SeitenDokument.h"
 
-#include "system/FileLookup.h"
+#include "RegularFile.h"
 
 #include <QBuffer>
 #include <QDir>

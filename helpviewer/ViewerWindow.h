@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help viewer's window: one page of the help file at a time, with a way back to the pages seen before.
+#include "HelpRequest.h"
 #include "HilfeDatei.h"
-#include "system/HelpChannel.h"
 
 #include <QWidget>
 #include <vector>

@@ -4,6 +4,8 @@
 #include "HelpServer.h"
 #include "ViewerWindow.h"
 
+#include "HelpChannel.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <cstdio>

@@ -7,7 +7,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh" release
 echo "== processor use during a 5 s pause (Qt offscreen platform)"
-QT_QPA_PLATFORM=offscreen "$root/build/release/tests/bench/bench_pause"
+QT_QPA_PLATFORM=offscreen "$root/build/release/bin/bench_pause"
 echo
 echo "== the game beside a bare Qt window and paplay (Xvfb, PulseAudio null sink)"
 /usr/bin/python3 "$root/tests/bench/figures.py"

@@ -5,7 +5,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh" release
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "Pirkolo is built ($root/build/release/src/pirkolo), but there is no display to show its window on:" >&2
+    echo "Pirkolo is built ($root/build/release/bin/pirkolo), but there is no display to show its window on:" >&2
     echo "neither DISPLAY nor WAYLAND_DISPLAY is set. Run this command from a desktop session, or start an" >&2
     echo "X server first (for example: Xvfb :1 & export DISPLAY=:1)." >&2
     exit 2
@@ -16,4 +16,4 @@ if [ -n "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && ! xdpyinfo >/dev/nu
     exit 2
 fi
 cd "$root/data"
-exec "$root/build/release/src/pirkolo"
+exec "$root/build/release/bin/pirkolo"

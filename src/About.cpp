@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "About.h"
-#include "toolkit/Controls.h"
+#include "toolkit/AutoSize.h"
 
 #include "system/Clock.h"
 #include "system/Sound.h"

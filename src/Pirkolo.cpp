@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Program start: the application object, the main window, the message loop.
-#include "About.h"
-#include "main.h"
+#include "Programmstart.h"
 #include "system/Clock.h"
-#include "system/HelpRequest.h"
+#include "system/HelpViewer.h"
 #include "system/SoundLoader.h"
 #include "toolkit/Application.h"
 #include "toolkit/Drawings.h"
@@ -19,10 +18,6 @@ int main(int argc, char** argv) {
     installHelpViewer(help);
 
     TApplication application(qt);
-    Application->Title = QStringLiteral("Pirkolo - Version 1.0");
-    Application->HelpFile = QStringLiteral("game.hlp");
-    Application->CreateForm(Form1);
-    Application->CreateForm(AboutBox);
-    AboutInit();
+    RichteProgrammEin();
     return Application->Run();
 }

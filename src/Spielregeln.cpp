@@ -21,11 +21,12 @@ QString zahl(int32_t n) {
 } // namespace
 
 BildOrt BildPosition(Feld feld) {
-    return {25 * feld.X + 127, 310 - 23 * feld.Y};
+    // 25 * X + 127 and 310 - 23 * Y: column 1 starts at the board's left edge, row 10 at its top edge.
+    return {BrettLinks + FeldBreite * (feld.X - 1), BrettOben + FeldHoehe * (Zeilen - feld.Y)};
 }
 
 Feld FeldAusPunkt(int32_t x, int32_t y) {
-    return {1 + thresholdsExceeded(x, 25), 10 - thresholdsExceeded(y, 23)};
+    return {1 + thresholdsExceeded(x, FeldBreite), Zeilen - thresholdsExceeded(y, FeldHoehe)};
 }
 
 QString EntfernungsText(int32_t s) {

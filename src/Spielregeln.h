@@ -13,6 +13,18 @@ struct Feld {
     friend bool operator==(const Feld&, const Feld&) = default;
 };
 
+// The board picture Image3 in the main window, in client pixels, and the grid of cells drawn on it: each
+// column and row one pitch wide, the last pixel of each a grid line. The end-to-end tests read these lines
+// too.
+inline constexpr int32_t BrettLinks = 152;
+inline constexpr int32_t BrettOben = 80;
+inline constexpr int32_t FeldBreite = 25;
+inline constexpr int32_t FeldHoehe = 23;
+inline constexpr int32_t Spalten = 10;
+inline constexpr int32_t Zeilen = 10;
+// The mouse pictures and the target marker are square, one column wide.
+inline constexpr int32_t BildGroesse = 25;
+
 // Where a 25 x 25 picture stands on a cell, in client pixels of the main window.
 struct BildOrt {
     int32_t Left;

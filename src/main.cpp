@@ -4,6 +4,8 @@
 #include "About.h"
 #include "system/Clock.h"
 #include "toolkit/Application.h"
+#include "toolkit/InputHold.h"
+#include "toolkit/MessageDialog.h"
 
 #include <random>
 
@@ -22,7 +24,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(553, 404);
     StatusBar1->setPanelText(QLatin1Char(' ') + BannerText);
-    // Played by keys, a cell is named as the game counts it.
+    // Played by keys, the board is its grid of cells, each named as the game counts it.
+    Image3->setCellCount({Spalten, Zeilen});
+    Image3->setCellPitch({FeldBreite, FeldHoehe});
     Image3->setCellNamer([](QPoint pixel) {
         const Feld feld = FeldAusPunkt(pixel.x(), pixel.y());
         return QStringLiteral("Feld %1,%2").arg(feld.X).arg(feld.Y);

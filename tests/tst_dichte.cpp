@@ -110,10 +110,10 @@ void DichteTest::picturesComeFromTheNearestDrawing() {
     const QImage board = drawing("board.png");
     const QImage window = shown(f.form);
     if (scale == 2.0)
-        QCOMPARE(window.copy(152 * 2, 80 * 2, 249 * 2, 229 * 2),
+        QCOMPARE(window.copy(BrettLinks * 2, BrettOben * 2, 249 * 2, 229 * 2),
                  board.scaled(498, 458, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     else if (scale == 1.0)
-        QCOMPARE(window.copy(152, 80, 249, 229), board);
+        QCOMPARE(window.copy(BrettLinks, BrettOben, 249, 229), board);
 }
 
 void DichteTest::informationPanelFrameIsEven() {

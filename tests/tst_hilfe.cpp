@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer's parts: the help-file reader, the request channel between game and viewer, and the window.
+#include "FileLookup.h"
+#include "HelpChannel.h"
 #include "HelpServer.h"
 #include "HilfeDatei.h"
 #include "SeitenDokument.h"
 #include "TestFiles.h"
 #include "ViewerWindow.h"
-#include "system/FileLookup.h"
-#include "system/HelpChannel.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>

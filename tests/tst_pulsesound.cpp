@@ -3,9 +3,9 @@
 // the connection and never answers: which file a cue finds, that every common WAV flavour plays, that
 // anything else gives the built-in sound without ever holding up the caller, that one cue sounds at a time,
 // and that without a server everything is silent and quiet.
+#include "FileLookup.h"
 #include "TestFiles.h"
 #include "system/CueDecoder.h"
-#include "system/FileLookup.h"
 #include "system/PulseSound.h"
 #include "system/SoundLoader.h"
 
@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
@@ -543,8 +544,20 @@ void PulseSoundTest::withoutItsModuleTheGameIsSilentAndSaysSoOnce() {
     char name[] = "tst_pulsesound";
     char* argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
-    // The sound module is looked for beside the running program; no test program has one beside it.
-    QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() + "/" + SoundModuleFileName));
+    // The sound module is looked for beside the running program, and the build puts one beside the tests:
+    // the case runs in a copy of this program where there is none.
+    if (QFile::exists(QCoreApplication::applicationDirPath() + "/" + SoundModuleFileName)) {
+        QTemporaryDir alone;
+        const QString copy = alone.filePath(name);
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+        QProcess run;
+        run.setProcessChannelMode(QProcess::ForwardedChannels);
+        run.start(copy, {QStringLiteral("withoutItsModuleTheGameIsSilentAndSaysSoOnce")});
+        QVERIFY(run.waitForFinished(60000));
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 0);
+        return;
+    }
     QTemporaryDir d;
     StandardErrorCatcher caught(d.filePath("stderr"));
     qint64 playMs = 0;

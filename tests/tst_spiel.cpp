@@ -147,7 +147,7 @@ void SpielTest::pressOnTheGapOfAShownMouseGoesToThatMouse() {
 void SpielTest::everyButtonAndTheDoubleClickCount() {
     GameFixture f;
     // The second press of a double click is a press of its own: without a game, both are refused.
-    QTest::mouseDClick(f.form->windowHandle(), Qt::LeftButton, {}, QPoint(152 + 60, 80 + 200));
+    QTest::mouseDClick(f.form->windowHandle(), Qt::LeftButton, {}, QPoint(BrettLinks + 60, BrettOben + 200));
     f.settle();
     QCOMPARE(f.sound.files(), (QStringList{"error.wav", "error.wav"}));
     QCOMPARE(f.dialogs.shown.size(), size_t(2));

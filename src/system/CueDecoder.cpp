@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "system/CueDecoder.h"
 
-#include <QFile>
+#include "RegularFile.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fcntl.h>
 #include <sndfile.h>
 #include <span>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -53,40 +51,6 @@ bool looksLikeWave(const QByteArray& bytes) {
 struct CloseSndFile {
     void operator()(SNDFILE* f) const { sf_close(f); }
 };
-
-struct CloseFd {
-    int fd;
-    ~CloseFd() { ::close(fd); }
-};
-
-// The whole file, read through a descriptor that was checked to be a regular file of bounded size. Opening
-// does not block on a FIFO, and nothing is read from anything but a regular file.
-std::optional<QByteArray> readRegularFile(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return std::nullopt;
-    const CloseFd closer{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > CueLimits::MaxFileBytes)
-        return std::nullopt;
-    // Read up to one byte past the size seen, so that a file that grows meanwhile is noticed and refused.
-    QByteArray bytes(qsizetype(st.st_size) + 1, Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return std::nullopt;
-        if (n == 0)
-            break;
-        got += n;
-    }
-    if (got > st.st_size)
-        return std::nullopt;
-    bytes.truncate(got);
-    return bytes;
-}
 
 } // namespace
 
@@ -134,8 +98,8 @@ std::optional<DecodedSound> decodeSound(const QByteArray& wav) {
 }
 
 std::optional<DecodedSound> decodeSoundFile(const QString& path) {
-    const auto bytes = readRegularFile(path);
-    if (!bytes)
+    const FileContent file = readRegularFile(path, CueLimits::MaxFileBytes);
+    if (file.problem != FileContent::Problem::None)
         return std::nullopt;
-    return decodeSound(*bytes);
+    return decodeSound(file.bytes);
 }

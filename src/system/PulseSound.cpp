@@ -2,7 +2,9 @@
 #include "system/PulseSound.h"
 
 #include "system/CueDecoder.h"
-#include "system/FileLookup.h"
+
+#include "FileLookup.h"
+#include "UniqueFd.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,7 +59,7 @@ struct PulseSound::Engine {
     bool quit = false;
     State state;
 
-    int wakeFd = -1; // written by the window thread to hand over a request or the request to quit
+    UniqueFd wakeFd; // written by the window thread to hand over a request or the request to quit
     const int connectTimeoutMs;
     pa_mainloop* loop = nullptr;
     std::thread thread;
@@ -112,8 +114,8 @@ struct PulseSound::Engine {
 };
 
 PulseSound::Engine::Engine(int timeoutMs) : connectTimeoutMs(timeoutMs) {
-    wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    loop = wakeFd >= 0 ? pa_mainloop_new() : nullptr;
+    wakeFd.reset(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+    loop = wakeFd ? pa_mainloop_new() : nullptr;
     if (loop != nullptr)
         thread = std::thread([this] { run(); });
 }
@@ -125,20 +127,18 @@ PulseSound::Engine::~Engine() {
     }
     if (thread.joinable()) {
         const uint64_t one = 1;
-        [[maybe_unused]] const auto n = ::write(wakeFd, &one, sizeof one);
+        [[maybe_unused]] const auto n = ::write(wakeFd.get(), &one, sizeof one);
         thread.join();
     }
     if (loop != nullptr)
         pa_mainloop_free(loop);
-    if (wakeFd >= 0)
-        ::close(wakeFd);
 }
 
 void PulseSound::Engine::run() {
     pthread_setname_np(pthread_self(), "pirkolo-sound");
     api = pa_mainloop_get_api(loop);
     wakeEvent = api->io_new(
-        api, wakeFd, PA_IO_EVENT_INPUT,
+        api, wakeFd.get(), PA_IO_EVENT_INPUT,
         [](pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void* self) {
             uint64_t count;
             [[maybe_unused]] const auto n = ::read(fd, &count, sizeof count);
@@ -428,7 +428,7 @@ void PulseSound::play(const QString& fileName) {
         return;
     }
     const uint64_t one = 1;
-    [[maybe_unused]] const auto n = ::write(engine_->wakeFd, &one, sizeof one);
+    [[maybe_unused]] const auto n = ::write(engine_->wakeFd.get(), &one, sizeof one);
 }
 
 uint64_t PulseSound::requested() const {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/Accessible.h"
 
-#include "toolkit/Controls.h"
 #include "toolkit/TDialogForm.h"
+#include "toolkit/TImage.h"
+#include "toolkit/TStatusBar.h"
 
 #include <QAccessibleWidget>
 #include <QMessageBox>
@@ -145,13 +146,4 @@ void installAccessibleControls() {
         return true;
     }();
     (void)installed;
-}
-
-void tellFocusedCell(TImage* board) {
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(board);
-    QAccessibleInterface* cell = table != nullptr ? table->focusChild() : nullptr;
-    if (cell == nullptr)
-        return;
-    QAccessibleEvent event(cell, QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
 }

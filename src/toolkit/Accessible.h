@@ -3,10 +3,7 @@
 // What assistive technology sees of the toolkit's own controls: pictures are graphics, a picture of cells is
 // a table of named cells, the status bar is a status bar with a notification for each new text, a form shown
 // modally is a modal dialog and the standard message a modal alert.
-class TImage;
 
-// Makes the toolkit's controls known to Qt's accessibility; once, before the first control is made.
+// Makes the toolkit's controls known to Qt's accessibility; once, before the first control is made. The
+// application object does it as it starts.
 void installAccessibleControls();
-
-// Tells assistive technology that the cell under the picture's cursor now has the focus.
-void tellFocusedCell(TImage* board);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/TBitBtn.h"
 
-#include "toolkit/Application.h"
 #include "toolkit/Drawings.h"
+#include "toolkit/InputHold.h"
 
 #include <QBitmap>
 #include <QImage>

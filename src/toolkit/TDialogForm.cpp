@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/TDialogForm.h"
 
-#include "toolkit/Accessible.h"
-#include "toolkit/Application.h"
+#include "toolkit/TopLevelWindows.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,9 +9,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 
-TDialogForm::TDialogForm(QWidget* parent) : QWidget(parent) {
-    installAccessibleControls();
-}
+TDialogForm::TDialogForm(QWidget* parent) : QWidget(parent) {}
 
 int TDialogForm::ShowModal() {
     const QPointer<QWidget> active = QApplication::activeWindow();

@@ -17,8 +17,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 import desktop  # noqa: E402
 
 BUILD = os.environ.get("PIRKOLO_BUILD", os.path.join(desktop.SOURCE, "build/release"))
-BARE = os.path.join(BUILD, "tests/bench/bare_window")
-GAME = os.path.join(BUILD, "src/pirkolo")
+BARE = os.path.join(BUILD, "bin/bare_window")
+GAME = os.path.join(BUILD, "bin/pirkolo")
 RUNS = 7
 CUE = "hiscore.wav"  # the longest cue, 1.1 s; the bench's data directory plays it for "1&0 Versuche"
 TEN_TRIES = (16 + 50, 272 + 12)

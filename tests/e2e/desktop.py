@@ -12,7 +12,7 @@ import time
 import wave
 
 SOURCE = os.environ.get("PIRKOLO_SOURCE_DIR", os.path.abspath(os.path.join(os.path.dirname(__file__), "../..")))
-GAME = os.environ.get("PIRKOLO_BINARY", os.path.join(SOURCE, "build/release/src/pirkolo"))
+GAME = os.environ.get("PIRKOLO_BINARY", os.path.join(SOURCE, "build/release/bin/pirkolo"))
 
 
 def fail(message):

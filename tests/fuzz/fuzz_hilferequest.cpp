@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary lines as requests on the help channel: a line is either dropped or decodes to a request that
 // survives its own encoding unchanged.
-#include "system/HelpChannel.h"
+#include "HelpChannel.h"
 
 #include <QDir>
 #include <cstdint>

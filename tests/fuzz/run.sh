@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the fuzzers with clang and runs each for the given number of seconds (default 30), starting from the
+# Builds the fuzzers (the "fuzz" preset: clang, libFuzzer, ASan and UBSan) and runs each for the given number of seconds (default 30), starting from the
 # seed corpus in tests/fuzz/corpus and the shipped help file (copied, so the committed seeds stay as they
 # are). Prints per fuzzer the inputs tried, peak memory, and whether it found a crash, a leak or a slow input (over 1 s); exits non-zero
 # on any finding, leaving the input that caused it in the work directory. Inputs slower than 1 s are kept as
@@ -11,14 +11,16 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 seconds=${1:-30}
 shift || true
-build="${PIRKOLO_FUZZ_BUILD:-$root/build/fuzz}"
-cmake -S "$root/tests/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" >/dev/null
+cd "$root"
+# The build's own lines show its progress.
+cmake --preset fuzz
+cmake --build --preset fuzz
+build="$root/build/fuzz/bin"
 fuzzers=("$@")
 if [ ${#fuzzers[@]} -eq 0 ]; then
     for f in "$build"/fuzz_*; do [ -x "$f" ] && fuzzers+=("$(basename "$f")"); done
 fi
-work="$build/work"
+work="$root/build/fuzz/work"
 status=0
 for f in "${fuzzers[@]}"; do
     seeds="$root/tests/fuzz/corpus/${f#fuzz_}"
@@ -26,6 +28,7 @@ for f in "${fuzzers[@]}"; do
     [ -d "$seeds" ] && cp "$seeds"/* "$work/$f/corpus/"
     [ "$f" = fuzz_hilfedatei ] && cp "$root/data/game.hlp" "$work/$f/corpus/" # the shipped file is a seed too
     log="$work/$f/log"
+    echo "$f: running for ${seconds} s"
     set +e
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
         "$build/$f" -max_total_time="$seconds" -timeout=10 -report_slow_units=1 -rss_limit_mb=2048 -max_len=65536 \

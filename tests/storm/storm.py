@@ -407,7 +407,7 @@ def main():
     replay = f"storm.py {events} {seed} {quits:g} {hunts:g}"
     print(f"storm: {events} events, seed {seed}, {quits:g} quits and {hunts:g} hunts per 100 events"
           f" (replay: {replay})", flush=True)
-    asan = os.path.join(desktop.SOURCE, "build/asan/src/pirkolo")
+    asan = os.path.join(desktop.SOURCE, "build/asan/bin/pirkolo")
     if "PIRKOLO_BINARY" not in os.environ and os.access(asan, os.X_OK):
         desktop.GAME = asan
     print("binary:", desktop.GAME, flush=True)

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "toolkit/Application.h"
+#include "Programmstart.h"
 
 DialogAnswerer::DialogAnswerer() {
     // A modal dialog runs an event loop of its own in real time; this timer looks into it.
@@ -47,11 +47,7 @@ GameFixture::GameFixture() {
     dialogs.clock = &clock;
     resetGameState();
     app = std::make_unique<TApplication>(*qApp);
-    Application->Title = QStringLiteral("Pirkolo - Version 1.0");
-    Application->HelpFile = QStringLiteral("game.hlp");
-    Application->CreateForm(Form1);
-    Application->CreateForm(AboutBox);
-    AboutInit();
+    RichteProgrammEin();
     form = Form1;
     form->move(100, 80);
     form->show();
@@ -69,12 +65,12 @@ void GameFixture::clickAt(QPoint window, Qt::MouseButton button) {
 }
 
 void GameFixture::pressBoard(int x, int y, Qt::MouseButton button) {
-    clickAt(QPoint(152 + x, 80 + y), button);
+    clickAt(QPoint(BrettLinks + x, BrettOben + y), button);
 }
 
 void GameFixture::pressCell(Feld cell) {
     // The bands of FeldAusPunkt: column c takes x 25(c-1)+1 .. 25c, row r takes y 231-23r .. 253-23r.
-    pressBoard(25 * (cell.X - 1) + 12, 230 - 23 * cell.Y + 12);
+    pressBoard(FeldBreite * (cell.X - 1) + 12, FeldHoehe * (Zeilen - cell.Y) + 12);
 }
 
 void GameFixture::click(QWidget* control) {

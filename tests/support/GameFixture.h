@@ -6,7 +6,7 @@
 #include "RecordingSound.h"
 #include "VirtualClock.h"
 #include "main.h"
-#include "system/HelpRequest.h"
+#include "system/HelpViewer.h"
 #include "toolkit/Application.h"
 
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "system/HelpRequest.h"
+#include "system/HelpViewer.h"
 
-#include "system/HelpChannel.h"
+#include "HelpChannel.h"
 
 #include <QCoreApplication>
 #include <QDir>

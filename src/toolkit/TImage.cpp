@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/Controls.h"
+#include "toolkit/TImage.h"
 
-#include "toolkit/Accessible.h"
 #include "toolkit/Drawings.h"
 
 #include <QAccessible>
@@ -39,29 +38,9 @@ protected:
     }
 };
 
-class SizeToTextWhenShown final : public QObject {
-public:
-    explicit SizeToTextWhenShown(QLabel* label) : QObject(label) { label->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* label, QEvent* event) override {
-        if (event->type() == QEvent::Show)
-            static_cast<QLabel*>(label)->adjustSize();
-        return false;
-    }
-};
-
 } // namespace
 
-void AutoSize(QLabel* label) {
-    new SizeToTextWhenShown(label); // owned by the label
-    if (label->isVisible())
-        label->adjustSize();
-}
-
-TImage::TImage(QWidget* parent) : QWidget(parent) {
-    installAccessibleControls();
-}
+TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 TImage::~TImage() {
     delete cursorMark_; // owned by the parent, but it belongs to this control
@@ -250,115 +229,13 @@ void TImage::placeCursor() {
 }
 
 void TImage::tellCursorCell() {
+    // The table's focused child is the cell under the cursor; a screen reader follows the focus there.
     if (!QAccessible::isActive())
         return;
-    tellFocusedCell(this);
-}
-
-TBevel::TBevel(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void TBevel::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    const qreal scale = devicePixelRatioF();
-    if (scale != 1.0) {
-        // In the screen's own pixels, so that both rows are equally wide on a scaled screen.
-        const int line = std::max(1, int(scale));
-        const int length = qRound(width() * scale);
-        p.scale(1 / scale, 1 / scale);
-        p.fillRect(0, 0, length, line, palette().color(QPalette::Dark));
-        p.fillRect(0, line, length, line, palette().color(QPalette::Light));
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+    QAccessibleInterface* cell = table != nullptr ? table->focusChild() : nullptr;
+    if (cell == nullptr)
         return;
-    }
-    p.setPen(palette().color(QPalette::Dark));
-    p.drawLine(0, 0, width() - 1, 0);
-    p.setPen(palette().color(QPalette::Light));
-    p.drawLine(0, 1, width() - 1, 1);
-}
-
-TPanel::TPanel(QWidget* parent) : QWidget(parent) {}
-
-void TPanel::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    const QRect r = rect();
-    p.fillRect(r, Qt::white);
-    const QColor shadow = palette().color(QPalette::Dark);
-    const QColor light = palette().color(QPalette::Light);
-    auto bevel = [&p](QRect box, QColor topLeft, QColor bottomRight) {
-        p.setPen(topLeft);
-        p.drawLine(box.topLeft(), box.topRight());
-        p.drawLine(box.topLeft(), box.bottomLeft());
-        p.setPen(bottomRight);
-        p.drawLine(box.bottomLeft(), box.bottomRight());
-        p.drawLine(box.topRight(), box.bottomRight());
-    };
-    if (devicePixelRatioF() != 1.0) {
-        drawEvenBevels(p, shadow, light);
-        return;
-    }
-    bevel(r, shadow, light);                        // lowered outer
-    bevel(r.adjusted(1, 1, -1, -1), light, shadow); // raised inner
-}
-
-void TPanel::drawEvenBevels(QPainter& p, QColor shadow, QColor light) {
-    // On a scaled screen a line one pixel wide falls on one or two of the screen's pixels depending on where
-    // it lies: drawn in the screen's own pixels, every side of the frame gets the same width.
-    const qreal scale = devicePixelRatioF();
-    const int line = std::max(1, int(scale));
-    p.save();
-    p.scale(1 / scale, 1 / scale);
-    const QRect r(0, 0, qRound(width() * scale), qRound(height() * scale));
-    const auto bevel = [&p, line](QRect box, QColor topLeft, QColor bottomRight) {
-        p.fillRect(box.left(), box.top(), box.width(), line, topLeft);
-        p.fillRect(box.left(), box.top(), line, box.height(), topLeft);
-        p.fillRect(box.left(), box.bottom() + 1 - line, box.width(), line, bottomRight);
-        p.fillRect(box.right() + 1 - line, box.top(), line, box.height(), bottomRight);
-    };
-    bevel(r, shadow, light);
-    bevel(r.adjusted(line, line, -line, -line), light, shadow);
-    p.restore();
-}
-
-TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent), panel_(new QLabel(this)) {
-    installAccessibleControls();
-    for (QWidget*& announcement : announcements_) {
-        announcement = new QWidget(this);
-        announcement->setObjectName(QStringLiteral("announcement"));
-        announcement->setGeometry(0, 0, 0, 0);
-        announcement->setAttribute(Qt::WA_TransparentForMouseEvents);
-        announcement->hide();
-    }
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Button);
-    panel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel_->setLineWidth(1);
-    panel_->setTextFormat(Qt::PlainText);
-    panel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    panel_->setIndent(1);
-}
-
-QString TStatusBar::panelText() const {
-    return panel_->text();
-}
-
-void TStatusBar::setPanelText(const QString& text) {
-    panel_->setText(text);
-    announce(text);
-}
-
-void TStatusBar::announce(const QString& text) {
-    // Screen readers speak a notification when it appears: every text appears anew, the same text set twice
-    // included, and only the newest stays shown.
-    for (QWidget* shown : announcements_)
-        shown->hide();
-    QWidget* next = announcements_[nextAnnouncement_];
-    nextAnnouncement_ = (nextAnnouncement_ + 1) % announcements_.size();
-    next->setAccessibleName(text.trimmed());
-    next->show();
-}
-
-void TStatusBar::resizeEvent(QResizeEvent*) {
-    // The panel sits two pixels below the bar's top edge, the rest of the bar's height below that.
-    panel_->setGeometry(0, 2, width(), height() - 2);
+    QAccessibleEvent event(cell, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }

@@ -1,20 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "system/HelpChannel.h"
+#include "HelpChannel.h"
+
+#include "LocalSocket.h"
 
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -103,67 +98,6 @@ QString helpChannelPath(HelpChannelSide side) {
 
 namespace {
 
-QJsonValue encodeFrame(const QRect& frame) {
-    return QJsonArray{frame.x(), frame.y(), frame.width(), frame.height()};
-}
-
-// Four integers, a position and a size on some screen; anything else counts as not told.
-QRect decodeFrame(const QJsonValue& value) {
-    const QJsonArray numbers = value.toArray();
-    if (numbers.size() != 4)
-        return {};
-    int v[4];
-    for (int i = 0; i < 4; ++i) {
-        const double n = numbers[i].toDouble(-1e9);
-        if (!(n >= -100000 && n <= 100000) || n != std::floor(n))
-            return {};
-        v[i] = int(n);
-    }
-    return v[2] > 0 && v[3] > 0 ? QRect(v[0], v[1], v[2], v[3]) : QRect();
-}
-
-} // namespace
-
-QByteArray encodeHelpRequest(const HelpRequest& request) {
-    QJsonObject json{{QStringLiteral("dir"), request.dir},
-                     {QStringLiteral("file"), request.file},
-                     {QStringLiteral("context"), request.context}};
-    if (request.gameFrame.isValid())
-        json.insert(QStringLiteral("frame"), encodeFrame(request.gameFrame));
-    return QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n';
-}
-
-std::optional<HelpRequest> decodeHelpRequest(const QByteArray& line) {
-    if (line.size() > MaxHelpRequestBytes)
-        return std::nullopt;
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(line.trimmed(), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return std::nullopt;
-    const QJsonObject json = doc.object();
-    const QJsonValue dir = json.value(QStringLiteral("dir"));
-    const QJsonValue file = json.value(QStringLiteral("file"));
-    const QJsonValue context = json.value(QStringLiteral("context"));
-    if (!dir.isString() || !file.isString() || !context.isDouble())
-        return std::nullopt;
-    const double number = context.toDouble();
-    if (!(number >= 0 && number <= 2147483647.0) || number != std::floor(number) ||
-        file.toString().isEmpty() || !QDir::isAbsolutePath(dir.toString()))
-        return std::nullopt;
-    return HelpRequest{dir.toString(), file.toString(), int(number),
-                       decodeFrame(json.value(QStringLiteral("frame")))};
-}
-
-bool peerIsThisUser(int socketDescriptor) {
-    ucred peer{};
-    socklen_t size = sizeof peer;
-    return socketDescriptor >= 0 &&
-           getsockopt(socketDescriptor, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer &&
-           peer.uid == getuid();
-}
-
-namespace {
-
 // Waits for the socket to take more bytes, at most ms.
 bool writable(int fd, int ms) {
     pollfd p{fd, POLLOUT, 0};
@@ -195,37 +129,8 @@ bool sendAll(int fd, const QByteArray& bytes) {
 
 } // namespace
 
-std::optional<sockaddr_un> channelAddress(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    sockaddr_un addr{};
-    if (name.isEmpty() || size_t(name.size()) >= sizeof addr.sun_path)
-        return std::nullopt;
-    addr.sun_family = AF_UNIX;
-    std::memcpy(addr.sun_path, name.constData(), size_t(name.size()));
-    return addr;
-}
-
 bool sendHelpRequest(const QString& path, const HelpRequest& request) {
-    const auto address = channelAddress(path);
-    if (!address)
-        return false;
-    const sockaddr_un& addr = *address;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
-    // A local socket connects at once, or says EAGAIN while the listener's queue is full: then it is tried
-    // again a few times within the time limit.
-    bool connected = false;
-    for (int waited = 0; !connected && waited <= ConnectTimeoutMs; waited += 20) {
-        if (::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0)
-            connected = true;
-        else if (errno != EAGAIN && errno != EINTR)
-            break;
-        else if (errno == EAGAIN)
-            ::poll(nullptr, 0, 20);
-    }
+    const UniqueFd fd = connectLocal(path, ConnectTimeoutMs);
     // The request names where the game runs: it goes only to a viewer of this user.
-    const bool sent = connected && peerIsThisUser(fd) && sendAll(fd, encodeHelpRequest(request));
-    ::close(fd);
-    return sent;
+    return fd && peerIsThisUser(fd.get()) && sendAll(fd.get(), encodeHelpRequest(request));
 }

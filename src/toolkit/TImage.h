@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The simple controls of the game's windows: a picture control, a bevel line and a one-panel status bar.
-#include <QLabel>
+// The picture control, and a picture of cells that can be played by keys.
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
-#include <array>
 #include <functional>
 
 // A picture control: draws its picture at natural size from its top-left corner, clipped to the control, and
@@ -82,56 +80,4 @@ private:
     QPoint cursor_;
     CellNamer namer_;
     QPointer<QWidget> cursorMark_; // drawn over the pictures that lie above this one; owned by the parent
-};
-
-// A lowered etched line along the control's top edge: a shadow row above a highlight row.
-class TBevel : public QWidget {
-    Q_OBJECT
-public:
-    explicit TBevel(QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
-// Sizes a label to its text whenever it is shown, as the old desktop's self-sizing labels are sized. The text
-// is measured only then: measuring reads its font, which a start-up need not do for a dialog not yet open.
-void AutoSize(QLabel* label);
-
-// A white panel framed by a one-pixel lowered bevel around a one-pixel raised one.
-class TPanel : public QWidget {
-    Q_OBJECT
-public:
-    explicit TPanel(QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    void drawEvenBevels(QPainter& p, QColor shadow, QColor light);
-};
-
-// A status bar with a single lowered panel of left-aligned text, reaching across the whole bar. Every text
-// set is also announced: a notification inside the bar appears anew with the text, and screen readers speak a
-// notification when it appears, wherever the focus is.
-class TStatusBar : public QWidget {
-    Q_OBJECT
-    Q_PROPERTY(QString panelText READ panelText WRITE setPanelText)
-public:
-    explicit TStatusBar(QWidget* parent = nullptr);
-    QString panelText() const;
-    void setPanelText(const QString& text);
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    void announce(const QString& text);
-
-    QLabel* panel_; // child; its text is what screen readers see
-    // Children drawn as nothing, taken in turn, the one shown named by the text last set. A screen reader
-    // that falls behind takes a second appearance of the same object for a repeat of the first and skips the
-    // first: in turn, texts set in quick succession come from different objects.
-    std::array<QWidget*, 8> announcements_{};
-    size_t nextAnnouncement_ = 0;
 };

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "HelpRequest.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cmath>
+
+namespace {
+
+QJsonValue encodeFrame(const QRect& frame) {
+    return QJsonArray{frame.x(), frame.y(), frame.width(), frame.height()};
+}
+
+// Four integers, a position and a size on some screen; anything else counts as not told.
+QRect decodeFrame(const QJsonValue& value) {
+    const QJsonArray numbers = value.toArray();
+    if (numbers.size() != 4)
+        return {};
+    int v[4];
+    for (int i = 0; i < 4; ++i) {
+        const double n = numbers[i].toDouble(-1e9);
+        if (!(n >= -100000 && n <= 100000) || n != std::floor(n))
+            return {};
+        v[i] = int(n);
+    }
+    return v[2] > 0 && v[3] > 0 ? QRect(v[0], v[1], v[2], v[3]) : QRect();
+}
+
+} // namespace
+
+QByteArray encodeHelpRequest(const HelpRequest& request) {
+    QJsonObject json{{QStringLiteral("dir"), request.dir},
+                     {QStringLiteral("file"), request.file},
+                     {QStringLiteral("context"), request.context}};
+    if (request.gameFrame.isValid())
+        json.insert(QStringLiteral("frame"), encodeFrame(request.gameFrame));
+    return QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n';
+}
+
+std::optional<HelpRequest> decodeHelpRequest(const QByteArray& line) {
+    if (line.size() > MaxHelpRequestBytes)
+        return std::nullopt;
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(line.trimmed(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    const QJsonObject json = doc.object();
+    const QJsonValue dir = json.value(QStringLiteral("dir"));
+    const QJsonValue file = json.value(QStringLiteral("file"));
+    const QJsonValue context = json.value(QStringLiteral("context"));
+    if (!dir.isString() || !file.isString() || !context.isDouble())
+        return std::nullopt;
+    const double number = context.toDouble();
+    if (!(number >= 0 && number <= 2147483647.0) || number != std::floor(number) ||
+        file.toString().isEmpty() || !QDir::isAbsolutePath(dir.toString()))
+        return std::nullopt;
+    return HelpRequest{dir.toString(), file.toString(), int(number),
+                       decodeFrame(json.value(QStringLiteral("frame")))};
+}

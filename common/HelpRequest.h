@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A request for a help page, as the game sends it to the help viewer. It names the help file (a bare name,
+// looked up without regard to case in the given directory) and the page's context number, and travels as one
+// line of JSON.
+#include <QByteArray>
+#include <QRect>
+#include <QString>
+#include <optional>
+
+struct HelpRequest {
+    QString dir;  // where the game runs: the help file is looked up here
+    QString file; // the help-file name as the game set it
+    int context = 0;
+    QRect gameFrame{}; // where the game's window stands on the screen, frame included; empty where not told
+    friend bool operator==(const HelpRequest&, const HelpRequest&) = default;
+};
+
+inline constexpr int MaxHelpRequestBytes = 8192;
+QByteArray encodeHelpRequest(const HelpRequest& request);
+// The request in one line, or nothing where the line is not a well-formed request. The game's frame is
+// optional (older games do not send it) and only a hint: one that is not four sensible integers is left out.
+std::optional<HelpRequest> decodeHelpRequest(const QByteArray& line);

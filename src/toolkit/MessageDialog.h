@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QString>
+#include <QWidget>
+
+// The standard information message: the information symbol, the title "Information" and one "OK" button,
+// shown modally over owner. Returns when the player has closed it.
+void ShowInformation(QWidget* owner, const QString& text);

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/TStatusBar.h"
+
+TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent), panel_(new QLabel(this)) {
+    for (QWidget*& announcement : announcements_) {
+        announcement = new QWidget(this);
+        announcement->setObjectName(QStringLiteral("announcement"));
+        announcement->setGeometry(0, 0, 0, 0);
+        announcement->setAttribute(Qt::WA_TransparentForMouseEvents);
+        announcement->hide();
+    }
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+    panel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel_->setLineWidth(1);
+    panel_->setTextFormat(Qt::PlainText);
+    panel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    panel_->setIndent(1);
+}
+
+QString TStatusBar::panelText() const {
+    return panel_->text();
+}
+
+void TStatusBar::setPanelText(const QString& text) {
+    panel_->setText(text);
+    announce(text);
+}
+
+void TStatusBar::announce(const QString& text) {
+    // Screen readers speak a notification when it appears: every text appears anew, the same text set twice
+    // included, and only the newest stays shown.
+    for (QWidget* shown : announcements_)
+        shown->hide();
+    QWidget* next = announcements_[nextAnnouncement_];
+    nextAnnouncement_ = (nextAnnouncement_ + 1) % announcements_.size();
+    next->setAccessibleName(text.trimmed());
+    next->show();
+}
+
+void TStatusBar::resizeEvent(QResizeEvent*) {
+    // The panel sits two pixels below the bar's top edge, the rest of the bar's height below that.
+    panel_->setGeometry(0, 2, width(), height() - 2);
+}
