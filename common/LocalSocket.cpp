@@ -25,25 +25,34 @@ std::optional<sockaddr_un> addressOf(const QString& path) {
     return addr;
 }
 
-UniqueFd openSocket() {
-    return UniqueFd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+// A new socket, with the address of path for it; no socket where path cannot name one.
+struct Endpoint {
+    sockaddr_un address{};
+    UniqueFd fd;
+};
+
+Endpoint endpointFor(const QString& path) {
+    const auto address = addressOf(path);
+    if (!address)
+        return {};
+    return {*address, UniqueFd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0))};
+}
+
+const sockaddr* asSockaddr(const sockaddr_un& address) {
+    return reinterpret_cast<const sockaddr*>(&address);
 }
 
 } // namespace
 
 UniqueFd connectLocal(const QString& path, int timeoutMs) {
-    const auto address = addressOf(path);
-    if (!address)
+    Endpoint end = endpointFor(path);
+    if (!end.fd)
         return {};
-    UniqueFd fd = openSocket();
-    if (!fd)
-        return {};
-    const auto* addr = reinterpret_cast<const sockaddr*>(&*address);
     // A local socket connects at once, or says EAGAIN while the listener's queue is full: then it is tried
     // again a few times within the time limit.
     for (int waited = 0; waited <= timeoutMs; waited += RetryMs) {
-        if (::connect(fd.get(), addr, sizeof *address) == 0)
-            return fd;
+        if (::connect(end.fd.get(), asSockaddr(end.address), sizeof end.address) == 0)
+            return std::move(end.fd);
         if (errno != EAGAIN && errno != EINTR)
             break;
         if (errno == EAGAIN)
@@ -53,19 +62,16 @@ UniqueFd connectLocal(const QString& path, int timeoutMs) {
 }
 
 UniqueFd listenLocal(const QString& path, int backlog) {
-    const auto address = addressOf(path);
-    if (!address)
-        return {};
-    UniqueFd fd = openSocket();
-    if (!fd)
+    Endpoint end = endpointFor(path);
+    if (!end.fd)
         return {};
     // The socket is made for this user alone, not opened up and then narrowed.
     const mode_t mask = ::umask(077);
-    const bool bound = ::bind(fd.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0;
+    const bool bound = ::bind(end.fd.get(), asSockaddr(end.address), sizeof end.address) == 0;
     ::umask(mask);
-    if (!bound || ::listen(fd.get(), backlog) != 0)
+    if (!bound || ::listen(end.fd.get(), backlog) != 0)
         return {};
-    return fd;
+    return std::move(end.fd);
 }
 
 UniqueFd acceptLocal(int listening) {

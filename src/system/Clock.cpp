@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "system/Clock.h"
 
+#include "system/Installed.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTime>
 #include <QTimer>
 #include <chrono>
-
-namespace {
-Clock* current = nullptr;
-}
 
 SystemClock::SystemClock() = default;
 SystemClock::~SystemClock() = default;
@@ -36,13 +34,9 @@ void SystemClock::handleEventsFor(int32_t maxMs) {
 }
 
 Clock& gameClock() {
-    if (current == nullptr) {
-        static SystemClock fallback;
-        current = &fallback;
-    }
-    return *current;
+    return installedOr<Clock, SystemClock>();
 }
 
 void installClock(Clock& c) {
-    current = &c;
+    installed<Clock> = &c;
 }

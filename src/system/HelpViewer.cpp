@@ -2,14 +2,13 @@
 #include "system/HelpViewer.h"
 
 #include "HelpChannel.h"
+#include "system/Installed.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 
 namespace {
-
-HelpViewer* current = nullptr;
 
 // The viewer is installed beside the game.
 QString viewerProgram() {
@@ -31,13 +30,9 @@ void HelpViewerProcess::showContext(const QString& helpFile, int context, const 
 }
 
 HelpViewer& helpViewer() {
-    if (current == nullptr) {
-        static HelpViewerProcess process;
-        current = &process;
-    }
-    return *current;
+    return installedOr<HelpViewer, HelpViewerProcess>();
 }
 
 void installHelpViewer(HelpViewer& v) {
-    current = &v;
+    installed<HelpViewer> = &v;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "system/Sound.h"
 
+#include "system/Installed.h"
+
 namespace {
 
 class Silence final : public SoundSink {
@@ -8,18 +10,12 @@ public:
     void play(const QString&) override {}
 };
 
-SoundSink* current = nullptr;
-
 } // namespace
 
 SoundSink& sound() {
-    if (current == nullptr) {
-        static Silence silence;
-        current = &silence;
-    }
-    return *current;
+    return installedOr<SoundSink, Silence>();
 }
 
 void installSound(SoundSink& s) {
-    current = &s;
+    installed<SoundSink> = &s;
 }
