@@ -6,6 +6,7 @@
 #include "HilfeDatei.h"
 #include "SeitenDokument.h"
 #include "TestFiles.h"
+#include "UniqueFd.h"
 #include "ViewerWindow.h"
 
 #include <QAccessible>
@@ -449,8 +450,9 @@ void HilfeTest::gameTalksOnlyToAViewerOfThisUser() {
     QTemporaryDir dir;
     QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
     const QByteArray path = QFile::encodeName(dir.filePath("fremd.socket"));
-    int got[2];
-    QCOMPARE(::pipe(got), 0);
+    int ends[2];
+    QCOMPARE(::pipe(ends), 0);
+    const UniqueFd got[2] = {UniqueFd(ends[0]), UniqueFd(ends[1])};
     const pid_t child = ::fork();
     if (child == 0) { // another user listens first and tells what reached it
         if (::setgid(65534) != 0 || ::setuid(65534) != 0)
@@ -462,7 +464,7 @@ void HilfeTest::gameTalksOnlyToAViewerOfThisUser() {
         if (::bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(s, 4) != 0)
             ::_exit(3);
         ::chmod(path.constData(), 0777);
-        ::write(got[1], "L", 1);
+        ::write(got[1].get(), "L", 1);
         pollfd p{s, POLLIN, 0};
         char byte = 'N';
         if (::poll(&p, 1, 3000) == 1) {
@@ -473,20 +475,18 @@ void HilfeTest::gameTalksOnlyToAViewerOfThisUser() {
             else
                 byte = 'C'; // connected, nothing sent
         }
-        ::write(got[1], &byte, 1);
+        ::write(got[1].get(), &byte, 1);
         ::_exit(0);
     }
     char ready = 0;
-    QCOMPARE(::read(got[0], &ready, 1), ssize_t(1));
+    QCOMPARE(::read(got[0].get(), &ready, 1), ssize_t(1));
     QCOMPARE(ready, 'L');
     QVERIFY(!sendHelpRequest(QString::fromLocal8Bit(path), {"/home/spieler", "game.hlp", 1}));
     char seen = 0;
-    QCOMPARE(::read(got[0], &seen, 1), ssize_t(1));
+    QCOMPARE(::read(got[0].get(), &seen, 1), ssize_t(1));
     QVERIFY2(seen != 'R', "the request reached another user's socket");
     int status = 0;
     ::waitpid(child, &status, 0);
-    ::close(got[0]);
-    ::close(got[1]);
 }
 
 void HilfeTest::idleConnectionsAreDropped() {
@@ -517,24 +517,21 @@ void HilfeTest::manyIdleConnectionsDoNotCloseTheServer() {
     rlimit tight = old;
     tight.rlim_cur = rlim_t(openDescriptors() + Idle + 40);
     QCOMPARE(::setrlimit(RLIMIT_NOFILE, &tight), 0);
-    std::vector<int> clients;
+    std::vector<UniqueFd> clients;
     for (int i = 0; i < Idle; ++i) {
-        const int c = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        QVERIFY(c >= 0);
+        UniqueFd c(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        QVERIFY(c);
         sockaddr_un addr{};
         addr.sun_family = AF_UNIX;
         std::strncpy(addr.sun_path, QFile::encodeName(path).constData(), sizeof addr.sun_path - 1);
-        if (::connect(c, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0)
-            clients.push_back(c);
-        else
-            ::close(c);
+        if (::connect(c.get(), reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0)
+            clients.push_back(std::move(c));
         QCoreApplication::processEvents();
     }
     QTest::qWait(100);
     QVERIFY(sendHelpRequest(path, {"/spiel", "game.hlp", 1}));
     QTRY_COMPARE(spy.count(), 1);
-    for (int c : clients)
-        ::close(c);
+    clients.clear();
     QCOMPARE(::setrlimit(RLIMIT_NOFILE, &old), 0);
     QVERIFY(QFileInfo::exists(path));
     QVERIFY(sendHelpRequest(path, {"/spiel", "game.hlp", 2}));

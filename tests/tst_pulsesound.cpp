@@ -5,6 +5,7 @@
 // and that without a server everything is silent and quiet.
 #include "FileLookup.h"
 #include "TestFiles.h"
+#include "UniqueFd.h"
 #include "system/CueDecoder.h"
 #include "system/PulseSound.h"
 #include "system/SoundLoader.h"
@@ -98,36 +99,34 @@ int countLines(const QByteArray& command) {
 class MuteServer {
 public:
     explicit MuteServer(const QString& path) {
-        fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        fd_.reset(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
         sockaddr_un addr{};
         addr.sun_family = AF_UNIX;
         const QByteArray p = QFile::encodeName(path);
         std::memcpy(addr.sun_path, p.constData(), size_t(std::min<qsizetype>(p.size(), 100)));
-        ok_ = ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 && ::listen(fd_, 8) == 0;
+        ok_ = ::bind(fd_.get(), reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+              ::listen(fd_.get(), 8) == 0;
         thread_ = std::thread([this] {
             for (;;) {
-                const int c = ::accept(fd_, nullptr, nullptr);
-                if (c < 0)
+                UniqueFd c(::accept(fd_.get(), nullptr, nullptr));
+                if (!c)
                     return;
                 ++accepted;
-                held_.push_back(c);
+                held_.push_back(std::move(c));
             }
         });
     }
     ~MuteServer() {
-        ::shutdown(fd_, SHUT_RDWR);
+        ::shutdown(fd_.get(), SHUT_RDWR);
         thread_.join();
-        ::close(fd_);
-        for (int c : held_)
-            ::close(c);
     }
     bool ok() const { return ok_; }
     std::atomic<int> accepted{0};
 
 private:
-    int fd_ = -1;
+    UniqueFd fd_;
     bool ok_ = false;
-    std::vector<int> held_;
+    std::vector<UniqueFd> held_;
     std::thread thread_;
 };
 
@@ -172,10 +171,10 @@ class StandardErrorCatcher {
 public:
     explicit StandardErrorCatcher(const QString& path) : path_(path) {
         std::fflush(stderr);
-        saved_ = dup(2);
-        const int caught = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(caught, 2);
-        ::close(caught);
+        saved_.reset(dup(2));
+        const UniqueFd caught(
+            ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600));
+        dup2(caught.get(), 2);
     }
     ~StandardErrorCatcher() { restore(); }
     QByteArray said() {
@@ -186,15 +185,14 @@ public:
 
 private:
     void restore() {
-        if (saved_ < 0)
+        if (!saved_)
             return;
         std::fflush(stderr);
-        dup2(saved_, 2);
-        ::close(saved_);
-        saved_ = -1;
+        dup2(saved_.get(), 2);
+        saved_.reset();
     }
     QString path_;
-    int saved_ = -1;
+    UniqueFd saved_;
 };
 
 } // namespace
