@@ -13,8 +13,13 @@ import subprocess
 import sys
 import time
 
-import desktop
-from desktop import BUTTONS, check, fail, wait_for
+from pirkolo_e2e import desktop, processes
+from pirkolo_e2e.board import BUTTONS
+from pirkolo_e2e.outcome import Tally, check, fail, run, wait_for
+
+# The closing line counts the cases.
+TALLY = Tally()
+
 
 def prepare(d, case):
     """Sets the fault up; returns (command prefix, what stderr must say or None, a check after the run)."""
@@ -85,7 +90,7 @@ def run_case(case):
     with desktop.Desktop() as d:
         prefix, says, after = prepare(d, case)
         start = time.monotonic()
-        desktop.start_game_under(d, prefix)
+        d.start_game_under(prefix)
         shown = time.monotonic() - start
         pid = d.game.pid  # started directly (prlimit runs it in its own place)
         if after == "delete":
@@ -106,7 +111,7 @@ def run_case(case):
         d.click(*BUTTONS["ende"])
         ended = wait_for(lambda: d.game.poll() is not None, 20)
         end_took = time.monotonic() - t
-        output = desktop.game_output(d)
+        output = d.game_output()
         print(f"  {case}: window after {shown:.1f} s, viewer after {help_took:.1f} s, end after {end_took:.1f} s;"
               f" stderr: {output.strip()[:300]!r}", flush=True)
         problems = []
@@ -118,7 +123,7 @@ def run_case(case):
             problems.append(f"exit {d.game.returncode}")
         if end_took > 1.5 + 3:
             problems.append(f"Ende took {end_took:.1f} s")
-        if os.path.exists(f"/proc/{pid}") and open(f"/proc/{pid}/stat").read().split(") ")[1][0] != "Z":
+        if processes.alive(pid):
             problems.append("the game process is left behind")
         if says and says not in output:
             problems.append(f"stderr does not say {says!r}")
@@ -130,13 +135,9 @@ def run_case(case):
 
 def end_viewers(d):
     """Ends the viewers this desktop started, also those that run without XDG_RUNTIME_DIR."""
-    mark = d.tmp.encode()
-    out = subprocess.run(["pgrep", "-x", "pirkolo-hilfe"], capture_output=True).stdout.split()
-    for pid in out:
+    for pid in processes.mentioning("pirkolo-hilfe", d.tmp):
         try:
-            with open(f"/proc/{pid.decode()}/environ", "rb") as f:
-                if mark in f.read():
-                    os.kill(int(pid), 15)
+            os.kill(pid, 15)
         except OSError:
             pass
 
@@ -150,16 +151,23 @@ def main():
     for case in cases:
         if case == "working_dir_read_only" and not can_mount():
             print(f"  {case}: skipped, this machine allows no mount namespace to make it", flush=True)
+            TALLY.skipped += 1
             continue
-        problems = run_case(case)
+        try:
+            problems = run_case(case)
+        except SystemExit:
+            TALLY.failed += 1  # it said why; the cases after it are not run
+            raise
         if problems:
             print(f"FAIL: {case}: {'; '.join(problems)}", flush=True)
             failed.append(case)
+            TALLY.failed += 1
         else:
             check(True, case)
+            TALLY.passed += 1
     if failed:
-        fail(f"{len(failed)} of {len(cases)} fault cases failed: {failed}")
+        print(f"FAIL: {len(failed)} of {len(cases)} fault cases failed: {failed}", flush=True)
 
 
 if __name__ == "__main__":
-    desktop.run(main)
+    run(main, TALLY)

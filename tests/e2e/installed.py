@@ -5,12 +5,13 @@ directory, then with a damaged install. Run by scripts/package-test.sh, under db
 installed.py ROOT"""
 import configparser
 import os
-import subprocess
 import sys
 import time
 
-import desktop
-from desktop import check, wait_for
+from pirkolo_e2e import accessible, desktop, processes
+from pirkolo_e2e.board import BUTTONS
+from pirkolo_e2e.desktop import VIEWER
+from pirkolo_e2e.outcome import check, fail, run, wait_for
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else None
 ID = "io.github.pirkolo.Pirkolo"
@@ -52,19 +53,11 @@ class Game:
             user = []
             env.append(f"HOME={self.home}")
         env += [f"PATH={USER_PATH}", "LANG=C.UTF-8"]
-        self.log_path = os.path.join(d.tmp, f"{self.name}.log")
-        self.log = open(self.log_path, "w")
         print(f"-- {self.name}: in {directory}: {' '.join(command)}", flush=True)
-        d.game = subprocess.Popen(["chroot", ROOT, *user, "env", "-i", *env, "sh", "-c", 'cd "$1" && shift && exec "$@"',
-                                   "sh", directory, *command], stdout=self.log, stderr=subprocess.STDOUT)
-        d.procs.append(d.game)
-        found = wait_for(lambda: d.run(["xdotool", "search", "--onlyvisible", "--pid", str(d.game.pid)],
-                                       check=False).stdout.split(), 20)
-        if not found:
-            self.fail("the game window did not appear")
-        d.window = found[0].decode()
-        time.sleep(0.5)  # the first paint
-        return d.window
+        d.launch(["chroot", ROOT, *user, "env", "-i", *env, "sh", "-c", 'cd "$1" && shift && exec "$@"',
+                  "sh", directory, *command], log=f"{self.name}.log")
+        self.log, self.log_path = d.game_log, d.game_log.name
+        return d.await_window(["--pid", str(d.game.pid)], 20)
 
     def output(self):
         self.log.flush()
@@ -75,7 +68,7 @@ class Game:
         status = self.d.game.poll()
         print(f"-- what the game printed ({'still running' if status is None else f'exit status {status}'}):")
         print(self.output() or "(nothing)", flush=True)
-        desktop.fail(message)
+        fail(message)
 
     def check(self, condition, message):
         if not condition:
@@ -92,16 +85,9 @@ class Game:
         return recording.stop()
 
     def end(self):
-        self.d.click(432 + 50, 336 + 12)  # "&Ende"
+        self.d.click(*BUTTONS["ende"])  # "&Ende"
         self.check(self.d.game_ended(6), "Ende ends the game")
         self.check(self.d.game.returncode == 0, "with exit status 0")
-
-
-def viewer_titled(d, title, timeout=8):
-    def look():
-        windows = d.windows_named("^Pirkolo-Hilfe")
-        return windows if len(windows) == 1 and d.window_name(windows[0]) == title else None
-    return wait_for(look, timeout)
 
 
 def nobody_dirs(d):
@@ -118,23 +104,14 @@ def nobody_dirs(d):
 
 def viewers(d, runtime=None):
     """The viewers started on this desktop: those that run with its runtime directory, or with runtime."""
-    mine = f"XDG_RUNTIME_DIR={runtime or d.env['XDG_RUNTIME_DIR']}".encode()
-    found = []
-    for pid in subprocess.run(["pgrep", "-x", "pirkolo-hilfe"], capture_output=True, text=True).stdout.split():
-        try:
-            with open(f"/proc/{pid}/environ", "rb") as f:
-                if mine in f.read().split(b"\0"):
-                    found.append(int(pid))
-        except OSError:
-            pass
-    return found
+    return processes.pids_of("pirkolo-hilfe", runtime or d.env["XDG_RUNTIME_DIR"])
 
 
 def viewer_text(d):
     pids = viewers(d)
     if len(pids) != 1:
         return None
-    viewer = desktop.Accessible(pids[0])
+    viewer = accessible.Accessible(pids[0])
     for node in viewer.descendants(viewer.app):
         if node.name == "Seite":
             text = node.queryText()
@@ -158,13 +135,13 @@ def from_menu(d):
     classes = d.run(["xprop", "-id", window, "WM_CLASS"]).stdout.decode()
     game.check(f'"{wm_class}"' in classes.split("=", 1)[1].split(",")[-1], f"its WM_CLASS ({classes.strip()}) "
                f"matches StartupWMClass={wm_class}")
-    a = desktop.Accessible(d.game.pid)
-    peak = game.cue_on(16 + 50, 240 + 12)  # "&Neues Spiel"
+    a = accessible.Accessible(d.game.pid)
+    peak = game.cue_on(*BUTTONS["neu"])  # "&Neues Spiel"
     game.check(peak > 0.05, f"New Game's cue reached the null sink (peak {peak:.3f})")
     status = a.wait_status(lambda s: s.startswith("Pirkolo - finde"))
     game.check(True, f"a game runs: {status!r}")
-    d.click(432 + 50, 272 + 12)  # "&Anleitung"
-    viewer = viewer_titled(d, "Pirkolo-Hilfe - Spielanleitung")
+    d.click(*BUTTONS["anleitung"])  # "&Anleitung"
+    viewer = d.viewer_titled("Pirkolo-Hilfe - Spielanleitung")
     game.check(viewer, "the viewer opens the instructions")
     text = wait_for(lambda: viewer_text(d), 10) or ""
     game.check("vier Mäuse" in text and "Neues Spiel" in text,
@@ -177,10 +154,10 @@ def from_terminal(d):
     game = Game(d, "terminal")
     game.start("/root", ["pirkolo"])
     game.check(game.working_directory() == DATA.lstrip("/"), f"typed in /root, the game still runs in {DATA}")
-    peak = game.cue_on(16 + 50, 240 + 12)
+    peak = game.cue_on(*BUTTONS["neu"])
     game.check(peak > 0.05, f"New Game's cue reached the null sink (peak {peak:.3f})")
-    d.click(432 + 50, 240 + 12)  # "&Basic Code"
-    game.check(viewer_titled(d, "Pirkolo-Hilfe - Basic Code"), "the help file is found: Basic Code shows")
+    d.click(*BUTTONS["basic"])  # "&Basic Code"
+    game.check(d.viewer_titled("Pirkolo-Hilfe - Basic Code"), "the help file is found: Basic Code shows")
     game.end()
 
 
@@ -192,12 +169,12 @@ def without_viewer(d):
         path, command, _ = menu_entry()
         game = Game(d, "no-viewer")
         game.start(path, command)
-        a = desktop.Accessible(d.game.pid)
-        d.click(432 + 50, 272 + 12)  # "&Anleitung"
+        a = accessible.Accessible(d.game.pid)
+        d.click(*BUTTONS["anleitung"])  # "&Anleitung"
         time.sleep(3)
-        game.check(not d.windows_named("^Pirkolo-Hilfe"), "with the viewer missing, no viewer window opens")
+        game.check(not d.windows_named(VIEWER), "with the viewer missing, no viewer window opens")
         game.check(d.game.poll() is None, "and the game plays on")
-        d.click(16 + 50, 240 + 12)
+        d.click(*BUTTONS["neu"])
         status = a.wait_status(lambda s: s.startswith("Pirkolo - finde"))
         game.check(True, f"New Game still works: {status!r}")
         game.end()
@@ -216,11 +193,11 @@ def without_data(d):
         game.check(d.game.poll() is None, "with the data directory missing, the game starts")
         said = game.output().strip()
         game.check("cannot be opened" in said, f"and the command says why: {said!r}")
-        peak = game.cue_on(16 + 50, 240 + 12)
+        peak = game.cue_on(*BUTTONS["neu"])
         game.check(peak > 0.05, f"New Game plays the built-in default sound (peak {peak:.3f})")
-        d.click(432 + 50, 240 + 12)  # "&Basic Code"
-        game.check(viewer_titled(d, "Pirkolo-Hilfe - Fehler"), "the viewer reports the missing help file")
-        d.keep_screenshot("installed_no_data_help.png", d.windows_named("^Pirkolo-Hilfe")[0])
+        d.click(*BUTTONS["basic"])  # "&Basic Code"
+        game.check(d.viewer_titled("Pirkolo-Hilfe - Fehler"), "the viewer reports the missing help file")
+        d.keep_screenshot("installed_no_data_help.png", d.windows_named(VIEWER)[0])
         game.end()
     finally:
         os.rename(data + ".away", data)
@@ -236,10 +213,10 @@ def unreadable_data(d):
         game.check(d.game.poll() is None, "with the data directory unreadable, the game starts for another user")
         said = game.output().strip()
         game.check("cannot be opened" in said, f"and the command says why: {said.splitlines()[0]!r}")
-        d.click(16 + 50, 240 + 12)  # "&Neues Spiel", silent: this user has no sound server
+        d.click(*BUTTONS["neu"])  # "&Neues Spiel", silent: this user has no sound server
         time.sleep(0.5)
-        d.click(432 + 50, 240 + 12)  # "&Basic Code"
-        game.check(viewer_titled(d, "Pirkolo-Hilfe - Fehler"), "the viewer reports the missing help file")
+        d.click(*BUTTONS["basic"])  # "&Basic Code"
+        game.check(d.viewer_titled("Pirkolo-Hilfe - Fehler"), "the viewer reports the missing help file")
         game.end()
         print(f"-- the game printed: {game.output().strip()}")
     finally:
@@ -261,4 +238,4 @@ if __name__ == "__main__":
     if not ROOT or not os.path.isdir(ROOT):
         print("usage: installed.py ROOT", file=sys.stderr)
         raise SystemExit(2)
-    desktop.run(test)
+    run(test)

@@ -6,33 +6,13 @@ without being asked. The cell under the cursor is told as it moves."""
 import sys
 import time
 
-import desktop
-import play
-from desktop import Events, check, wait_for  # orca_speech.py takes Events from here too
-
-TYPING_DELAY_MS = 40
-
-
-def press(d, *keys):
-    """Keys typed as a player types them, to the window that has the keyboard (XTEST, not sent events)."""
-    d.run(["xdotool", "key", "--delay", str(TYPING_DELAY_MS), *keys])
-
-
-class Keys:
-    """Stands in for the mouse of play.Player: a click at a cell's middle becomes the cursor walked to that cell
-    and Space. Keeps track of the cursor, which starts on the top-left cell."""
-
-    def __init__(self, d, events):
-        self.d, self.events = d, events
-        self.at = (1, 10)
-
-    def click(self, x, y):
-        cell = (1 + (x - 152) // 25, 10 - (y - 80) // 23)
-        dx, dy = cell[0] - self.at[0], cell[1] - self.at[1]
-        keys = (["Right"] * dx if dx > 0 else ["Left"] * -dx) + (["Up"] * dy if dy > 0 else ["Down"] * -dy)
-        self.at = cell
-        press(self.d, *keys, "space")
-        self.events.pump()
+from pirkolo_e2e import desktop
+from pirkolo_e2e.desktop import VIEWER
+from pirkolo_e2e.accessible import Events
+from pirkolo_e2e.board import CELLS, cell_point
+from pirkolo_e2e.game import BANNER, Player, start
+from pirkolo_e2e.keys import Keys, press
+from pirkolo_e2e.outcome import check, run, wait_for
 
 
 def message_shown(a):
@@ -45,25 +25,25 @@ def message_shown(a):
 
 def game():
     with desktop.Desktop() as d:
-        a = play.start(d)
+        a = start(d)
         import pyatspi
 
         events = Events(pyatspi, d.game.pid)
         keys = Keys(d, events)
-        d.run(["xdotool", "windowfocus", "--sync", d.window])
+        d.focus()
         press(d, "alt+5")  # "1&5 Versuche"
         a.wait_status(lambda s: s.startswith("EasyModus"))
         press(d, "alt+n")  # "&Neues Spiel"; the focus stays on it
-        a.wait_status(lambda s: s == play.BANNER)
+        a.wait_status(lambda s: s == BANNER)
         # The board follows the nine buttons; the two disabled limit buttons take no focus.
         press(d, *["Tab"] * 7)
         check(wait_for(lambda: (events.pump(), events.focused)[1], 5), f"seven Tabs reach the board: {events.focused}")
         check(events.focused[-1] == "Feld 1,10", f"the cursor starts on the top-left cell: {events.focused[-1]!r}")
         d.keep_screenshot("keys_focus.png")
 
-        p = play.Player(keys, a)
+        p = Player(keys, a)
         p.finds_may_pass_unread = True
-        p.note(play.BANNER)
+        p.note(BANNER)
         check(p.probe_until_pinned(), f"the reports pin every hidden mouse down after {p.tries} tries")
         p.press_pinned_mice()
         check(p.won.startswith("Gratulation - Sie haben alle Mäuse nach "), f"won by keys on try {p.tries}")
@@ -80,8 +60,8 @@ def game():
         time.sleep(5.5)  # the celebration's pause
         # The game is over: Space on an empty cell is refused as a press is. (A cell with a found mouse on it
         # answers as that mouse's picture does, so the cell must be one that was never pressed.)
-        empty = next(c for c in play.CELLS if c not in p.pressed)
-        keys.click(152 + (empty[0] - 1) * 25 + 12, 80 + (10 - empty[1]) * 23 + 11)
+        empty = next(c for c in CELLS if c not in p.pressed)
+        keys.click(*cell_point(empty))
         dialog = wait_for(lambda: a.dialog("Information"), 5)
         check(dialog is not None, "after the win a key press asks for a new game")
         check(dialog.getState().contains(pyatspi.STATE_MODAL), "the message is a modal dialog")
@@ -93,10 +73,10 @@ def game():
 def viewer():
     """The help pages by keys: the viewer opens beside the game, not over it, and Escape closes it."""
     with desktop.Desktop() as d:
-        play.start(d)
-        d.run(["xdotool", "windowfocus", "--sync", d.window])
+        start(d)
+        d.focus()
         press(d, "alt+a")  # "&Anleitung"
-        shown = wait_for(lambda: d.windows_named("^Pirkolo-Hilfe"), 8)
+        shown = wait_for(lambda: d.windows_named(VIEWER), 8)
         check(shown, "the help viewer opens")
         time.sleep(0.5)
         game, view = d.geometry(), d.window_geometry(shown[0])
@@ -104,11 +84,11 @@ def viewer():
                  or view["Y"] >= game["Y"] + game["HEIGHT"] or view["Y"] + view["HEIGHT"] <= game["Y"])
         check(apart, f"it stands beside the game's window {game}, not over it: {view}")
         d.keep_screenshot("help_beside.png", "root")
-        d.run(["xdotool", "windowfocus", "--sync", shown[0]])
+        d.focus(shown[0])
         press(d, "Down", "Down", "Escape")
-        check(wait_for(lambda: not d.windows_named("^Pirkolo-Hilfe"), 5), "Escape closes it")
+        check(wait_for(lambda: not d.windows_named(VIEWER), 5), "Escape closes it")
         check(d.game.poll() is None, "the game still runs")
 
 
 if __name__ == "__main__":
-    desktop.run({"game": game, "viewer": viewer}[sys.argv[1] if len(sys.argv) > 1 else "game"])
+    run({"game": game, "viewer": viewer}[sys.argv[1] if len(sys.argv) > 1 else "game"])

@@ -4,9 +4,9 @@ board and every tile pixel is the board's own; "&Ende" then plays its cue and en
 import os
 import time
 
-import desktop
-from desktop import check
-from start_window import board_matches
+from pirkolo_e2e import desktop
+from pirkolo_e2e.board import BUTTONS, board_matches
+from pirkolo_e2e.outcome import check, run
 
 
 def test():
@@ -14,7 +14,7 @@ def test():
         d.start_game()
         board = desktop.Image.load(os.path.join(desktop.SOURCE, "res/pictures/board.png"))
         recording = d.record()
-        d.click(16 + 50, 240 + 12)  # "&Neues Spiel"
+        d.click(*BUTTONS["neu"])  # "&Neues Spiel"
         time.sleep(1.0)
         peak = recording.stop()
         check(peak > 0.05, f"the cue reached the null sink (peak {peak:.3f})")
@@ -25,7 +25,7 @@ def test():
         check(shot.region(21, 304 + 4, 16, 16) != shot.region(21, 272 + 4, 16, 16), "1&2 Versuche is greyed")
 
         recording = d.record()
-        d.click(432 + 50, 336 + 12)  # "&Ende"
+        d.click(*BUTTONS["ende"])  # "&Ende"
         check(not d.game_ended(1.2), "the program waits for the exit cue")
         check(d.game_ended(5), "and then ends")
         check(d.game.returncode == 0, "with exit code 0")
@@ -33,4 +33,4 @@ def test():
 
 
 if __name__ == "__main__":
-    desktop.run(test)
+    run(test)

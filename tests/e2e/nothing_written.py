@@ -8,8 +8,9 @@ import re
 import shutil
 import time
 
-import desktop
-from desktop import BUTTONS, cell_point, check, fail, wait_for
+from pirkolo_e2e import accessible, desktop
+from pirkolo_e2e.board import BUTTONS, INFO, cell_point
+from pirkolo_e2e.outcome import check, fail, run, wait_for
 
 CHANGES = ("open", "openat", "openat2", "creat", "mkdir", "mkdirat", "rename", "renameat", "renameat2", "link",
            "linkat", "symlink", "symlinkat", "unlink", "unlinkat", "rmdir", "truncate", "chmod", "fchmodat",
@@ -56,9 +57,9 @@ def test():
         before = sorted(os.walk(home))
         d.env["HOME"] = home
         log = os.path.join(d.tmp, "trace")
-        desktop.start_game_under(d, ["strace", "-f", "-e", "trace=" + ",".join(CHANGES), "-o", log])
-        pid = desktop.game_pid(d)
-        a = desktop.Accessible(pid)
+        d.start_game_under(["strace", "-f", "-e", "trace=" + ",".join(CHANGES), "-o", log])
+        pid = d.game_pid()
+        a = accessible.Accessible(pid)
         d.click(*BUTTONS["neu"])
         a.wait_status(lambda s: s.startswith("Pirkolo - finde"))
         for cell in [(1, 1), (10, 10), (5, 5)]:
@@ -71,15 +72,15 @@ def test():
         d.click(*BUTTONS["info"])
         dialog = wait_for(lambda: d.windows_named("^Info$"), 10)
         check(dialog, "the information dialog opens")
-        d.click(8 + 16 + 12, 8 + 24 + 16, window=dialog[0])  # the program icon
+        d.click(*INFO["icon"], window=dialog[0])  # the program icon
         time.sleep(1.2)
-        d.click(10 + 55, 280 + 12, window=dialog[0])  # "Alles klar"
+        d.click(*INFO["alles klar"], window=dialog[0])  # "Alles klar"
         check(wait_for(lambda: not d.windows_named("letzte"), 10), "'Alles klar' closes the dialog")
         d.click(*BUTTONS["ende"])
         # strace itself ends with the last traced process, the viewer, which outlives the game.
         if not wait_for(lambda: not os.path.exists(f"/proc/{pid}"), 15):
             names = [d.window_name(w) for w in d.windows_named(".")]
-            fail(f"the game did not end; windows {names}; it printed {desktop.game_output(d)!r}")
+            fail(f"the game did not end; windows {names}; it printed {d.game_output()!r}")
         check(True, "the game ends")
         for viewer in d.pids_of("pirkolo-hilfe"):
             os.kill(viewer, 15)  # its end belongs to the trace too
@@ -98,4 +99,4 @@ def test():
 
 
 if __name__ == "__main__":
-    desktop.run(test)
+    run(test)

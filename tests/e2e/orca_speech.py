@@ -10,10 +10,12 @@ import subprocess
 import sys
 import time
 
-import desktop
-import keyboard
-import play
-from desktop import check, wait_for
+from pirkolo_e2e import desktop, keys, outcome
+from pirkolo_e2e.accessible import Events
+from pirkolo_e2e.board import cell_point
+from pirkolo_e2e.game import BANNER, Player, start
+from pirkolo_e2e.keys import Keys, press
+from pirkolo_e2e.outcome import check, wait_for
 
 # Orca writes its debug log through a buffer; opened line buffered, it can be read while Orca runs.
 ORCA = """
@@ -65,22 +67,22 @@ class Orca:
         return "\n".join(lines)
 
 
-def message_dialogs(d, orca, keys, free, times=3):
+def message_dialogs(d, orca, walker, free, times=3):
     """Space on cells that show no mouse, after the game: the message dialog each time."""
     for n, cell in enumerate(free[:times]):
-        keys.click(*play.cell_point(cell))
+        walker.click(*cell_point(cell))
         said = orca.after(f"Space after the end, {n + 1}. time: the message dialog", 2.5)
         check("Neues Spiel" in said, f"Orca reads the message, {n + 1}. time")
-        keyboard.press(d, "Return")
+        press(d, "Return")
         orca.after("Return closes it")
 
 
 def run(only_dialogs=False):
     with desktop.Desktop() as d:
-        a = play.start(d)
+        a = start(d)
         import pyatspi
 
-        events = keyboard.Events(pyatspi, d.game.pid)
+        events = Events(pyatspi, d.game.pid)
         orca = Orca(d)
         try:
             play_and_listen(d, a, events, orca, only_dialogs)
@@ -90,40 +92,32 @@ def run(only_dialogs=False):
 
 
 def play_and_listen(d, a, events, orca, only_dialogs):
-        d.run(["xdotool", "windowfocus", "--sync", d.window])
+        d.focus()
         orca.after("the game has the focus")
         if only_dialogs:
-            keyboard.press(d, *["Tab"] * 9)
-            message_dialogs(d, orca, keyboard.Keys(d, events), [(1, 10), (2, 10), (3, 10)])
+            press(d, *["Tab"] * 9)
+            message_dialogs(d, orca, Keys(d, events), [(1, 10), (2, 10), (3, 10)])
             return
-        keyboard.press(d, "alt+n")
-        a.wait_status(lambda s: s == play.BANNER)
+        press(d, "alt+n")
+        a.wait_status(lambda s: s == BANNER)
         said = orca.after("New Game (Alt+N)", 3)
         check("Pirkolo - finde" in said, "Orca speaks the banner after New Game")
-        keyboard.press(d, *["Tab"] * 7)
+        press(d, *["Tab"] * 7)
         orca.after("Tab to the board")
-        keys = keyboard.Keys(d, events)
-        p = play.Player(keys, a)
-        for probe in [(1, 1), (10, 1), (1, 10), (10, 10), (5, 5), (3, 8), (8, 3), (5, 1), (1, 5)]:
-            if p.won or p.pinned():
-                break
-            if probe not in p.pressed:
-                p.press(probe)
-                orca.after(f"move to {probe} and Space")
-        while not p.won:
-            cell = min(next(iter(p.candidates[m])) for m in p.hidden())
-            p.press(cell)
-            orca.after(f"move to {cell} and Space", 2.5)
+        walker = Keys(d, events)
+        p = Player(walker, a)
+        p.probe_until_pinned(lambda probe: orca.after(f"move to {probe} and Space"))
+        p.press_pinned_mice(lambda cell: orca.after(f"move to {cell} and Space", 2.5))
         time.sleep(5.5)
         mice = {next(iter(p.candidates[m])) for m in range(1, 5)}
-        message_dialogs(d, orca, keys, [c for c in [(1, 10), (2, 10), (3, 10), (4, 10), (5, 10), (6, 10)] if c not in mice])
-        keyboard.press(d, "alt+i")
+        message_dialogs(d, orca, walker, [c for c in [(1, 10), (2, 10), (3, 10), (4, 10), (5, 10), (6, 10)] if c not in mice])
+        press(d, "alt+i")
         said = orca.after("Info Software (Alt+I): the information dialog", 3)
         check("Dialog" in said or "dialog" in said, "Orca presents the information dialog as a dialog")
-        keyboard.press(d, "Return")
+        press(d, "Return")
         orca.after("Return: Alles klar")
 
 
 if __name__ == "__main__":
-    keyboard.TYPING_DELAY_MS = 150  # a quick typist; faster, Qt hands keys to the screen reader out of order
-    desktop.run(lambda: run(only_dialogs=sys.argv[1:] == ["dialogs"]))
+    keys.TYPING_DELAY_MS = 150  # a quick typist; faster, Qt hands keys to the screen reader out of order
+    outcome.run(lambda: run(only_dialogs=sys.argv[1:] == ["dialogs"]))

@@ -3,25 +3,16 @@
 board's tile pixels, the axis labels and the status line."""
 import os
 
-import desktop
-from desktop import check
+from pirkolo_e2e import desktop
+from pirkolo_e2e.board import LEFT, ROW, ROWS, TOP, board_matches, picture_at
+from pirkolo_e2e.outcome import check, run
 
 PICTURES = os.path.join(desktop.SOURCE, "res/pictures")
 
 
-def board_matches(shot, board, skip=()):
-    """Whether the board picture shows unchanged at 152, 80, apart from the 25 x 25 squares at skip."""
-    for y in range(229):
-        for x in range(249):
-            if any(l <= 152 + x < l + 25 and t <= 80 + y < t + 25 for l, t in skip):
-                continue
-            if shot.pixel(152 + x, 80 + y) != board.pixel(x, y):
-                return False
-    return True
-
-
 def tile_at(shot, left, top, tile):
-    return shot.region(left, top, 24, 22) == tile.region(0, 0, 24, 22)
+    """Whether the picture tile shows with its top-left corner at left, top."""
+    return shot.region(left, top, tile.width, tile.height) == tile.region(0, 0, tile.width, tile.height)
 
 
 def test():
@@ -42,10 +33,11 @@ def test():
         d.keep_screenshot("start.png")
         board = desktop.Image.load(os.path.join(PICTURES, "board.png"))
         mouse = desktop.Image.load(os.path.join(PICTURES, "maus.png"))
-        design = [(227, 149), (227, 195), (302, 149), (302, 195)]  # cells (4,7) (4,5) (7,7) (7,5)
+        design = [picture_at(cell) for cell in [(4, 7), (4, 5), (7, 7), (7, 5)]]  # where the design put them
         check(all(tile_at(shot, l, t, mouse) for l, t in design), "the four mice stand on their design cells")
         check(board_matches(shot, board, skip=design), "every other board pixel is the board picture's")
-        check(shot.pixel(160, 309) != shot.pixel(160, 308), "the board control's last row shows the marble")
+        last = TOP + ROW * ROWS - 1  # the board control's last row, one below the picture
+        check(shot.pixel(LEFT + 8, last) != shot.pixel(LEFT + 8, last - 1), "the board control's last row shows the marble")
 
         # Axis labels: red digits on white, beside the tiles of columns and rows 2, 4, 6, 8, 10.
         for left, top in [(182, 314), (232, 314), (282, 314), (332, 314), (381, 314),
@@ -61,4 +53,4 @@ def test():
 
 
 if __name__ == "__main__":
-    desktop.run(test)
+    run(test)

@@ -10,7 +10,7 @@ presses it held back during a pause, several texts within a few milliseconds. Th
 with anything else, so it reads each name within a round trip of the event; where even that was too late
 (a machine so loaded that the game answered eight held presses before this process was given its turn), the
 object has been shown again by the time the answer is in, and the name is taken as unread, never as the
-text of its event (desktop.Events).
+text of its event (pirkolo_e2e.accessible.Events).
 
 A name is waited for as long as the game takes to answer: libatspi's own timeout, 0.8 s, passes on a loaded
 machine while the game runs a long step of its own, and the name would come back empty, the text lost.
@@ -18,15 +18,16 @@ machine while the game runs a long step of its own, and the name would come back
 As a program: announcements.py OUT; registers its listener, writes "ready" to OUT, reads the game's pid from
 its input, then writes a JSON line [object, name] to OUT for each notification that appears (name null where
 it could not be read), and ends when its input closes, once it has taken what had come, with a last line
-{"slowest read": seconds, "overtaken": count} (see desktop.Events)."""
+{"slowest read": seconds, "overtaken": count} (see pirkolo_e2e.accessible.Events)."""
 import json
 import os
 import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-import desktop  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))  # pirkolo_e2e
+from pirkolo_e2e.accessible import Events  # noqa: E402
+from pirkolo_e2e.outcome import fail, wait_for  # noqa: E402
 
 ANSWER_MS = 120_000  # how long a name is waited for; a game that answers no call for that long has hung
 
@@ -46,8 +47,8 @@ class Reader:
         self.offset = 0
         self.slowest_read = None
         self.overtaken = 0
-        if not desktop.wait_for(lambda: self._lines() == ["ready"], 20):
-            desktop.fail(f"the announcement reader did not start: exit {self.proc.poll()}")
+        if not wait_for(lambda: self._lines() == ["ready"], 20):
+            fail(f"the announcement reader did not start: exit {self.proc.poll()}")
 
     def follow(self, pid):
         self.proc.stdin.write(f"{pid}\n".encode())
@@ -56,7 +57,7 @@ class Reader:
     def take(self):
         """The notifications read since the last take, as (object, name) in the order they appeared."""
         if self.proc.poll() is not None:
-            desktop.fail(f"the announcement reader ended early: exit {self.proc.returncode}")
+            fail(f"the announcement reader ended early: exit {self.proc.returncode}")
         return [tuple(json.loads(line)) for line in self._lines()]
 
     def finish(self, timeout=20):
@@ -66,9 +67,9 @@ class Reader:
         try:
             self.proc.wait(timeout)
         except subprocess.TimeoutExpired:
-            desktop.fail(f"the announcement reader did not end within {timeout} s of being told to")
+            fail(f"the announcement reader did not end within {timeout} s of being told to")
         if self.proc.returncode != 0:
-            desktop.fail(f"the announcement reader ended with exit {self.proc.returncode}")
+            fail(f"the announcement reader ended with exit {self.proc.returncode}")
         *lines, last = self._lines()
         figures = json.loads(last)
         self.slowest_read = figures["slowest read"]
@@ -91,7 +92,7 @@ def main():
 
     Atspi.set_timeout(ANSWER_MS, ANSWER_MS)
     out = open(sys.argv[1], "a")
-    events = desktop.Events(pyatspi)
+    events = Events(pyatspi)
     out.write("ready\n")
     out.flush()
     line = sys.stdin.readline()

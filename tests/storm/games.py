@@ -19,31 +19,13 @@ A notification that went unread, or one that the order of the status bar's notif
 skipped, leaves its game untold: that game is not judged, and the limit is not known again until a limit
 button's text tells it. Missed between games, it may have been a banner: nothing is judged then until the
 next banner read."""
-import math
-import re
 
-BANNER = "Pirkolo - finde die vier versteckten Mäuse auf dem Spielfeld, bevor die Versuche ausgehen !"
-REPORT = re.compile(r"^Versuch Nr\.(?P<try>\d+) - selektiertes Feld = (?P<x>10|[1-9]),(?P<y>10|[1-9]) - Enfernung zu "
-                    r"(?P<mice>( Maus[1-4]=\d+\.\d(  )?)*)$")
-FOUND = re.compile(r"^Du hast Maus Nr\.(?P<mouse>[1-4]) gefunden !$")
-AGAIN = re.compile(r"^Du hast Maus Nr\.[1-4] bereits gefunden !$")
-MODE = re.compile(r"^(?P<mode>StandartModus|ExpandModus|EasyModus) - die Anzahl der maximalen Versuche beträgt nun"
-                  r" (?P<limit>\d+)$")
-WON = re.compile(r"^Gratulation - Sie haben alle Mäuse nach (?P<tries>\d+) Versuchen gefunden - neues Spiel,"
-                 r" neues Glück \?$")
-SHOWN = "Hier hatten sich die Mäuse versteckt !"
-AFTER_LOSS = "Neues Spiel - neues Glück ?"
+# The storm has put the folder of pirkolo_e2e on sys.path.
+from pirkolo_e2e.board import CELLS
+from pirkolo_e2e.game import AFTER_LOSS, AGAIN, BANNER, FOUND, MICE, MODE, REPORT, SHOWN, WON, distance_text, distances
+
 LIMITS = {"StandartModus": 10, "ExpandModus": 12, "EasyModus": 15}
 FIRST_LIMIT = 10  # what New Game plays with while no limit button has been pressed
-MICE = {1, 2, 3, 4}
-CELLS = [(x, y) for x in range(1, 11) for y in range(1, 11)]
-
-
-def distance_text(a, b):
-    """The distance of two cells as a report writes it: the whole units, a point and the tenths rounded."""
-    d = math.hypot(a[0] - b[0], a[1] - b[1])
-    whole = int(d)
-    return f"{whole}.{round((d - whole) * 10)}"
 
 
 class Game:
@@ -189,7 +171,7 @@ class Run:
                 return f"report number {number} beyond the limit {game.limit}"
             if game.found == MICE:
                 return "a report after all four mice were found: that press wins"
-            far = {int(m): d for m, d in re.findall(r"Maus([1-4])=(\d+\.\d)", report["mice"])}
+            far = distances(report["mice"])
             if set(far) != MICE - game.found:
                 return f"the report lists mice {sorted(far)}; hidden are {sorted(MICE - game.found)}"
             cell = (int(report["x"]), int(report["y"]))

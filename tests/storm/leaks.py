@@ -16,7 +16,8 @@ import re
 import signal
 
 import announcements
-import desktop
+from pirkolo_e2e import accessible
+from pirkolo_e2e.outcome import fail, wait_for
 from pointer import Pointer
 
 DIRECT = re.compile(r"^Direct leak of .*\n\s+#0 [^\n]*\n\s+#1 0x[0-9a-f]+ +(?P<site>\([^)]*\))", re.MULTILINE)
@@ -38,11 +39,11 @@ def provoke(d, reports):
     the one place where the leaked blocks were allocated, or None."""
     env = dict(d.env, ASAN_OPTIONS=f"detect_leaks=1:log_path={reports}")
     reader = announcements.Reader(d)  # a listener: without one the bridge takes no keys
-    desktop.start_game_under(d, [], env=env)
+    d.start_game_under([], env=env)
     game = d.game
     reader.follow(game.pid)
-    desktop.Accessible(game.pid)
-    d.run(["xdotool", "windowfocus", "--sync", d.window])
+    accessible.Accessible(game.pid)
+    d.focus()
     registry = d.pids_of("at-spi2-registr")  # the name as the kernel keeps it, 15 characters
     pointer = Pointer(d.env["DISPLAY"])
     for pid in registry:
@@ -50,13 +51,13 @@ def provoke(d, reports):
     try:
         pointer.key("x")
         pointer.request_close(d.window)
-        desktop.wait_for(lambda: game.poll() is not None, 5)
+        wait_for(lambda: game.poll() is not None, 5)
     finally:
         for pid in registry:
             os.kill(pid, signal.SIGCONT)
         pointer.close()
-    if not desktop.wait_for(lambda: game.poll() is not None, 30):
-        desktop.fail("the game did not end on a close request while its key waited in Qt's bridge")
+    if not wait_for(lambda: game.poll() is not None, 30):
+        fail("the game did not end on a close request while its key waited in Qt's bridge")
     reader.finish()
     sites = {m["site"] for m in DIRECT.finditer(read(f"{reports}.{game.pid}"))}
     if len(sites) != 1 or "libQt6Gui" not in next(iter(sites)):

@@ -24,12 +24,24 @@ class Event(ctypes.Union):
 CLIENT_MESSAGE = 33
 
 
+def open_display(display_name):
+    """libX11, and a connection of this process's own to the X server, whose errors are ignored."""
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XSetErrorHandler.argtypes = [ErrorHandler]
+    x11.XSetErrorHandler.restype = ctypes.c_void_p
+    x11.XSetErrorHandler(ignore_errors)
+    display = x11.XOpenDisplay(display_name.encode())
+    if not display:
+        raise OSError(f"cannot open display {display_name}")
+    return x11, display
+
+
 class Pointer:
     def __init__(self, display_name):
-        self.x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        self.x11, self.display = open_display(display_name)
         self.xtst = ctypes.CDLL(ctypes.util.find_library("Xtst") or "libXtst.so.6")
-        self.x11.XOpenDisplay.restype = ctypes.c_void_p
-        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
         for f in (self.x11.XFlush, self.x11.XSync, self.x11.XCloseDisplay):
             f.argtypes = [ctypes.c_void_p] + ([ctypes.c_int] if f is self.x11.XSync else [])
         self.x11.XRaiseWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
@@ -41,16 +53,10 @@ class Pointer:
         self.x11.XStringToKeysym.restype = ctypes.c_ulong
         self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
         self.x11.XKeysymToKeycode.restype = ctypes.c_ubyte
-        self.x11.XSetErrorHandler.argtypes = [ErrorHandler]
-        self.x11.XSetErrorHandler.restype = ctypes.c_void_p
-        self.x11.XSetErrorHandler(ignore_errors)
         self.x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
         self.x11.XInternAtom.restype = ctypes.c_ulong
         self.x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
                                         ctypes.POINTER(Event)]
-        self.display = self.x11.XOpenDisplay(display_name.encode())
-        if not self.display:
-            raise OSError(f"cannot open display {display_name}")
         self.protocols = self.x11.XInternAtom(self.display, b"WM_PROTOCOLS", 0)
         self.delete_window = self.x11.XInternAtom(self.display, b"WM_DELETE_WINDOW", 0)
 

@@ -9,7 +9,7 @@ import ctypes.util
 import select
 import time
 
-from pointer import ignore_errors, ErrorHandler
+from pointer import open_display
 
 
 class SetWindowAttributes(ctypes.Structure):
@@ -56,13 +56,9 @@ IS_VIEWABLE = 2
 
 class RepaintProbe:
     def __init__(self, display_name):
-        x11 = self.x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        x11, self.display = open_display(display_name)
+        self.x11 = x11
         damage = self.xdamage = ctypes.CDLL(ctypes.util.find_library("Xdamage") or "libXdamage.so.1")
-        x11.XOpenDisplay.restype = ctypes.c_void_p
-        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        x11.XSetErrorHandler.argtypes = [ErrorHandler]
-        x11.XSetErrorHandler.restype = ctypes.c_void_p
-        x11.XSetErrorHandler(ignore_errors)
         for name in ("XMapRaised", "XUnmapWindow", "XDestroyWindow"):
             getattr(x11, name).argtypes = [ctypes.c_void_p, ctypes.c_ulong]
         x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
@@ -84,9 +80,6 @@ class RepaintProbe:
         damage.XDamageCreate.restype = ctypes.c_ulong
         damage.XDamageDestroy.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
 
-        self.display = x11.XOpenDisplay(display_name.encode())
-        if not self.display:
-            raise OSError(f"cannot open display {display_name}")
         event_base, error_base = ctypes.c_int(), ctypes.c_int()
         if not damage.XDamageQueryExtension(self.display, ctypes.byref(event_base), ctypes.byref(error_base)):
             raise OSError("the X server has no DAMAGE extension")

@@ -18,57 +18,53 @@ import random
 import re
 import signal
 import sys
+import threading
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))  # pirkolo_e2e
 import announcements  # noqa: E402
-import desktop  # noqa: E402
 import games  # noqa: E402
 import leaks  # noqa: E402
-from desktop import BUTTONS, cell_point, fail  # noqa: E402
+from pirkolo_e2e import accessible, desktop  # noqa: E402
+from pirkolo_e2e.board import BUTTONS, INFO, cell_point  # noqa: E402
+from pirkolo_e2e.game import AFTER_LOSS, AGAIN, BANNER, FOUND, MODE, REPORT, SHOWN, WON  # noqa: E402
+from pirkolo_e2e.outcome import fail, run, wait_for  # noqa: E402
+from pirkolo_e2e.processes import alive  # noqa: E402
 from pointer import Pointer  # noqa: E402
 from repaint import RepaintProbe  # noqa: E402
 
-BANNER = "Pirkolo - finde die vier versteckten Mäuse auf dem Spielfeld, bevor die Versuche ausgehen !"
-TEXTS = [re.compile(p) for p in [
-    r"^ ?" + re.escape(BANNER) + "$",
-    r"^Versuch Nr\.(?P<report>\d+) - selektiertes Feld = (10|[1-9]),(10|[1-9]) - Enfernung zu ( Maus[1-4]=\d+\.\d(  )?)*$",
-    r"^Du hast Maus Nr\.[1-4] gefunden !$",
-    r"^Du hast Maus Nr\.[1-4] bereits gefunden !$",
-    r"^(StandartModus|ExpandModus|EasyModus) - die Anzahl der maximalen Versuche beträgt nun (10|12|15)$",
-    r"^Gratulation - Sie haben alle Mäuse nach (?P<won>\d+) Versuchen gefunden - neues Spiel, neues Glück \?$",
-    r"^Hier hatten sich die Mäuse versteckt !$",
-    r"^Neues Spiel - neues Glück \?$",
-]]
+# Every text the status line shows; the banner stands with a blank in front of it at the program's start.
+TEXTS = [re.compile(r"^ ?" + re.escape(BANNER) + "$"), REPORT, FOUND, AGAIN, MODE, WON,
+         re.compile("^" + re.escape(SHOWN) + "$"), re.compile("^" + re.escape(AFTER_LOSS) + "$")]
+PROGRESS_SECONDS = 30  # the longest the storm goes without a line
 REPAINT_LIMIT = 0.100  # seconds
 LIMITS = {"10 Versuche": 10, "12 Versuche": 12, "15 Versuche": 15}
 KEYS = ["alt+n", "alt+0", "alt+2", "alt+5", "alt+b", "alt+a", "alt+i", "alt+h", "Return", "space", "Escape",
         "Tab", "x"]
 
 
-def alive(pid):
-    """Whether the process runs (a child that has ended stays listed, as a zombie, until it is waited for)."""
-    try:
-        with open(f"/proc/{pid}/stat") as f:
-            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
-    except OSError:
-        return False
-
-
-def print_reports(d, key_copy_site):
-    """Prints the sanitizer reports of this desktop's programs that tell of an error (a file that only lists
-    the suppressions used is none, and one of Qt's key copies alone is Qt's: see leaks.py); returns how many
-    there are, and how many of Qt's key copies were left out."""
-    errors = qt = 0
+def sanitizer_reports(d, key_copy_site):
+    """The sanitizer reports of this desktop's programs that tell of an error (a file that only lists the
+    suppressions used is none, and one of Qt's key copies alone is Qt's: see leaks.py), and how many of Qt's
+    key copies were left out."""
+    errors, qt = [], 0
     for f in sorted(os.listdir(d.tmp)):
         if f.startswith("asan"):
             text = leaks.read(os.path.join(d.tmp, f))
             if leaks.qt_key_copies_only(text, key_copy_site):
                 qt += 1
             elif "ERROR: " in text or "runtime error:" in text:
-                errors += 1
-                print(text[:6000], flush=True)
+                errors.append(text)
     return errors, qt
+
+
+def print_reports(d, key_copy_site):
+    """Prints the sanitizer reports that tell of an error; returns how many there are, and how many of Qt's
+    key copies were left out."""
+    errors, qt = sanitizer_reports(d, key_copy_site)
+    for text in errors:
+        print(text[:6000], flush=True)
+    return len(errors), qt
 
 
 def ended_cleanly(d, key_copy_site):
@@ -77,6 +73,54 @@ def ended_cleanly(d, key_copy_site):
     code = d.game.returncode
     report = leaks.read(os.path.join(d.tmp, f"asan.{d.game.pid}"))
     return code == 0 or (code == 1 and leaks.qt_key_copies_only(report, key_copy_site))
+
+
+class Progress:
+    """A short line at least every PROGRESS_SECONDS, told by a thread of its own whatever the storm is busy with
+    (a hunt, a quit that waits for the game, a game's start): a run that prints nothing for minutes cannot be
+    told from one that hangs. The storm's own progress lines count as lines. The storm and the place of Qt's
+    key copies are set as they become known."""
+
+    def __init__(self, started, d):
+        self.started, self.d = started, d
+        self.storm = self.key_copy_site = None
+        self.last = time.monotonic()
+        self.lock = threading.Lock()
+        self.done = threading.Event()
+        self.thread = threading.Thread(target=self._tell, daemon=True)
+
+    def __enter__(self):
+        self.thread.start()
+        return self
+
+    def __exit__(self, *exc):
+        self.done.set()
+        self.thread.join()
+        return False
+
+    def say(self, line):
+        """Prints one of the storm's own progress lines."""
+        with self.lock:
+            print(line, flush=True)
+            self.last = time.monotonic()
+
+    def figures(self):
+        s = self.storm
+        errors = len(sanitizer_reports(self.d, self.key_copy_site)[0])
+        return (f"{s.events if s else 0} events, {time.monotonic() - self.started:.0f} s,"
+                f" {s.tally('games') if s else 0} games judged, {errors} errors (sanitizer reports) so far")
+
+    def _tell(self):
+        while not self.done.wait(1):
+            with self.lock:
+                if time.monotonic() - self.last < PROGRESS_SECONDS:
+                    continue
+                try:
+                    line = self.figures()
+                except Exception:  # noqa: BLE001 - read while the storm changed it; told a second later
+                    continue
+                print(f"storm: progress: {line}", flush=True)
+                self.last = time.monotonic()
 
 
 class Storm:
@@ -110,10 +154,10 @@ class Storm:
         if self.reader is not None:
             self.close_run()
         self.reader, self.run = reader, games.Run()
-        desktop.start_game_under(self.d, [])
-        pid = desktop.game_pid(self.d)
+        self.d.start_game_under([])
+        pid = self.d.game_pid()
         self.reader.follow(pid)
-        self.a = desktop.Accessible(pid)
+        self.a = accessible.Accessible(pid)
         g = self.d.geometry()
         self.origin = (g["X"], g["Y"])
         # The left part of the status line: on the main window's bottom edge, where no dialog of the game
@@ -145,7 +189,7 @@ class Storm:
                 self.run.note(*later)
         print("the game's texts as announced, from its New Game on ([n]: which of the status bar's notification"
               " objects announced it):\n" + self.run.listing(), flush=True)
-        output = desktop.game_output(self.d)
+        output = self.d.game_output()
         fail(f"{problem}; seed {self.seed} (replay: {self.replay});"
              f" the game runs: {self.d.game.poll() is None}, it printed {output!r}")
 
@@ -245,20 +289,16 @@ class Storm:
             # The last opened first: a message dialog that opened over another keeps that one from closing.
             dialogs = [w for w in self.a.windows() if w.name == "Information"]
             for dialog in reversed(dialogs):
-                for n in self.a.descendants(dialog):
-                    if n.getRoleName() == "push button" and n.name == "OK":
-                        action = n.queryAction()
-                        for i in range(action.nActions):
-                            if action.getName(i) == "Press":
-                                action.doAction(i)
-                        break
+                for button in self.a.buttons(dialog, "OK"):
+                    accessible.press(button)
+                    break
         except Exception:  # noqa: BLE001 - gone meanwhile, or the program has ended
             pass
         # The information dialog is a window of its own that a click on the main window can cover (there is
         # no window manager); it is answered where it stands.
         for window in self.d.windows_named("^Info$") + self.d.windows_named("letzte Änderung"):
             try:
-                self.d.click(10 + 55, 280 + 12, window=window)  # "Alles klar"
+                self.d.click(*INFO["alles klar"], window=window)  # "Alles klar"
             except Exception:  # noqa: BLE001 - closed meanwhile
                 pass
 
@@ -278,7 +318,7 @@ class Storm:
                     self.d.click(*BUTTONS["ende"])
             except Exception:  # noqa: BLE001 - the window went away meanwhile
                 pass
-            desktop.wait_for(lambda: not alive(pid), 3)
+            wait_for(lambda: not alive(pid), 3)
         if alive(pid):
             try:
                 print("windows:", [w.name for w in self.a.windows()], "status:", self.a.status())
@@ -288,11 +328,11 @@ class Storm:
             if os.environ.get("STORM_GDB"):
                 print(self.d.run(["gdb", "-p", str(pid), "-batch", "-ex", "thread apply 1 bt 30"], check=False).stdout.decode()[-6000:])
             how = "a close request" if by_close else "Ende"
-            fail(f"quit lost: the game (pid {pid}) still runs 40 s after {how}; {desktop.game_output(self.d)!r}")
+            fail(f"quit lost: the game (pid {pid}) still runs 40 s after {how}; {self.d.game_output()!r}")
         self.d.game.wait(10)
         if not ended_cleanly(self.d, self.key_copy_site):
             print_reports(self.d, self.key_copy_site)
-            fail(f"the game ended with exit {self.d.game.returncode}: {desktop.game_output(self.d)!r}")
+            fail(f"the game ended with exit {self.d.game.returncode}: {self.d.game_output()!r}")
         self.start()
 
     def check(self):
@@ -315,7 +355,7 @@ class Storm:
                     self.start()
                     return
                 print_reports(self.d, self.key_copy_site)
-                fail(f"the game is gone: exit {self.d.game.returncode}; it printed {desktop.game_output(self.d)!r}")
+                fail(f"the game is gone: exit {self.d.game.returncode}; it printed {self.d.game_output()!r}")
             return  # the tree was being rebuilt; read again after the next burst
         self.check_closing(close_requested)
         if took > 5:
@@ -335,8 +375,8 @@ class Storm:
             fail(f"limit buttons enabled: {enabled}; expected all three or the current limit's alone;"
                  f" status {self.a.status()!r}")
         limit = LIMITS[enabled[0]] if enabled and len(enabled) == 1 else 15
-        if match.groupdict().get("report") and int(match["report"]) > limit:
-            fail(f"a report's try number {match['report']} exceeds the limit {limit}")
+        if match.re is REPORT and int(match["try"]) > limit:
+            fail(f"a report's try number {match['try']} exceeds the limit {limit}")
         self.check_repaint()
         dialogs = self.open_dialogs()
         if dialogs > 1:
@@ -413,18 +453,18 @@ def main():
     print("binary:", desktop.GAME, flush=True)
     rng = random.Random(seed)
     started = time.monotonic()
-    with desktop.Desktop() as d:
+    with desktop.Desktop() as d, Progress(started, d) as told:
         reports = os.path.join(d.tmp, "asan")
         # The slow unwinder names the frames in Qt (built without frame pointers), which the suppressions of Qt's
         # own leaks at the end of a program need (tests/lsan.supp).
         d.env["ASAN_OPTIONS"] = f"detect_leaks=1:fast_unwind_on_malloc=0:log_path={reports}"
         d.env["LSAN_OPTIONS"] = "suppressions=" + os.path.join(desktop.SOURCE, "tests", "lsan.supp")
         d.env["UBSAN_OPTIONS"] = f"print_stacktrace=1:log_path={reports}"
-        site = leaks.learn_key_copy_site(d)
+        site = told.key_copy_site = leaks.learn_key_copy_site(d)
         print(f"storm: Qt's key copies, leaked where the game ends within its accessibility bridge's wait, are"
               f" allocated at {site}" if site else "storm: ending the game within Qt's key wait leaks nothing",
               flush=True)
-        s = Storm(d, rng, quits / 100, hunts / 100, seed, replay, site)
+        s = told.storm = Storm(d, rng, quits / 100, hunts / 100, seed, replay, site)
         s.start()
         stop = []
         signal.signal(signal.SIGUSR1, lambda *_: stop.append(s.events))
@@ -436,7 +476,7 @@ def main():
             s.check()
             if s.events >= progress:
                 progress += 1000
-                print(f"storm: {s.events} events, {s.quits} quits, {time.monotonic() - started:.0f} s", flush=True)
+                told.say(f"storm: {s.events} events, {s.quits} quits, {time.monotonic() - started:.0f} s")
         if stop:
             print(f"storm: asked to stop (SIGUSR1) after {stop[0]} events; ending with {s.events}", flush=True)
         s.quit_and_restart()  # the last game ends too, so that its leaks are counted
@@ -469,4 +509,4 @@ def main():
 
 
 if __name__ == "__main__":
-    desktop.run(main)
+    run(main)

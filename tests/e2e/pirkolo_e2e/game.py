@@ -1,0 +1,128 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The game's status texts as the tests read them, the distances its reports write, and a player that plays
+it by them: presses cells and keeps, for every mouse, the cells that agree with every report so far."""
+import math
+import re
+
+from .accessible import Accessible
+from .board import CELLS, cell_point
+from .outcome import check
+
+BANNER = "Pirkolo - finde die vier versteckten Mäuse auf dem Spielfeld, bevor die Versuche ausgehen !"
+REPORT = re.compile(r"^Versuch Nr\.(?P<try>\d+) - selektiertes Feld = (?P<x>10|[1-9]),(?P<y>10|[1-9]) - Enfernung zu "
+                    r"(?P<mice>( Maus[1-4]=\d+\.\d(  )?)*)$")
+FOUND = re.compile(r"^Du hast Maus Nr\.(?P<mouse>[1-4]) gefunden !$")
+AGAIN = re.compile(r"^Du hast Maus Nr\.[1-4] bereits gefunden !$")
+MODE = re.compile(r"^(?P<mode>StandartModus|ExpandModus|EasyModus) - die Anzahl der maximalen Versuche beträgt nun"
+                  r" (?P<limit>10|12|15)$")
+WON = re.compile(r"^Gratulation - Sie haben alle Mäuse nach (?P<tries>\d+) Versuchen gefunden - neues Spiel,"
+                 r" neues Glück \?$")
+SHOWN = "Hier hatten sich die Mäuse versteckt !"
+AFTER_LOSS = "Neues Spiel - neues Glück ?"
+MICE = {1, 2, 3, 4}
+
+
+def distance_text(a, b):
+    """The distance of two cells as a report writes it: the whole units, a point and the tenths rounded."""
+    d = math.hypot(a[0] - b[0], a[1] - b[1])
+    whole = int(d)
+    return f"{whole}.{round((d - whole) * 10)}"
+
+
+def distances(report):
+    """The distances a report lists, as {mouse: its distance as written}."""
+    return {int(m): d for m, d in re.findall(r" Maus(\d)=(\d+\.\d)", report)}
+
+
+def start(d):
+    """Starts the game on the desktop; returns its windows as AT-SPI shows them, once the banner stands."""
+    d.start_game()
+    a = Accessible(d.game.pid)
+    check(a.wait_status(lambda s: s == " " + BANNER) is not None, "the status line shows the banner")
+    return a
+
+
+class Player:
+    """Presses cells and keeps, for every mouse, the cells that agree with every report so far."""
+
+    def __init__(self, d, a):
+        self.d, self.a = d, a
+        self.tries = 0
+        self.candidates = {i: set(CELLS) for i in MICE}
+        self.found = set()
+        self.pressed = set()
+        self.seen = []
+        self.won = None
+        # A found mouse's text stands for 2 s; a player whose press takes longer to send (a walk of keys) may
+        # read the report after it. Then the report itself tells which mice the press found.
+        self.finds_may_pass_unread = False
+
+    def note(self, text):
+        if not self.seen or self.seen[-1] != text:
+            self.seen.append(text)
+            print("  status:", text, flush=True)
+
+    def press(self, cell, final=False):
+        """Presses a cell and reads what the game answers, up to its report or the congratulation."""
+        self.pressed.add(cell)
+        self.tries += 1
+        self.d.click(*cell_point(cell))
+        if final:
+            return None
+        answer = self.a.wait_status(lambda s: s.startswith((f"Versuch Nr.{self.tries} ", "Du hast Maus", "Gratulation")), 10)
+        self.note(answer)
+        while answer.startswith("Du hast Maus"):
+            self.found.add(int(answer[len("Du hast Maus Nr.")]))
+            answer = self.a.wait_status(lambda s: s != answer, 10)
+            self.note(answer)
+        if answer.startswith("Gratulation"):
+            self.won = answer
+            return answer
+        check(answer.startswith(f"Versuch Nr.{self.tries} - selektiertes Feld = {cell[0]},{cell[1]} - Enfernung zu "),
+              f"report of try {self.tries} names the cell {cell}")
+        listed = distances(answer)
+        missed = MICE - self.found - set(listed)
+        if missed and self.finds_may_pass_unread:
+            # The report leaves out the mice found by this press: they must be able to hide on the pressed cell.
+            check(all(cell in self.candidates[m] for m in missed), f"mice {sorted(missed)} were found on {cell}")
+            self.found |= missed
+        check(set(listed) == MICE - self.found, f"the report lists exactly the hidden mice {sorted(listed)}")
+        for mouse, text in listed.items():
+            self.candidates[mouse] = {c for c in self.candidates[mouse] if distance_text(c, cell) == text}
+        return answer
+
+    def hidden(self):
+        return [m for m in sorted(MICE) if m not in self.found]
+
+    def probe_until_pinned(self, after_press=None):
+        """Probes until the reports leave one cell for every hidden mouse (or the game is won); whether they do.
+        Corners first: three reports pin a mouse down; further probes only where rounding leaves a doubt.
+        after_press(cell) is called after each probe."""
+        for probe in [(1, 1), (10, 1), (1, 10), (10, 10), (5, 5), (3, 8), (8, 3), (5, 1), (1, 5)]:
+            if self.won or self.pinned():
+                break
+            if probe not in self.pressed:
+                self.press(probe)
+                if after_press:
+                    after_press(probe)
+        return bool(self.won or self.pinned())
+
+    def press_pinned_mice(self, after_press=None):
+        """Presses the cell of every mouse still hidden, until the game is won; after_press(cell) is called
+        after each press."""
+        while not self.won:
+            cell = min(next(iter(self.candidates[m])) for m in self.hidden())
+            self.press(cell)
+            if after_press:
+                after_press(cell)
+
+    def pinned(self):
+        return all(len(self.candidates[m]) == 1 for m in self.hidden())
+
+    def safe_cell(self):
+        """A cell not pressed yet that can hold no hidden mouse."""
+        possible = set().union(*(self.candidates[m] for m in MICE if m not in self.found))
+        for c in CELLS:
+            if c not in possible and c not in self.pressed:
+                return c
+        return None

@@ -1,0 +1,60 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The verdict of a test script: its checks, each said on a line of its own, and the closing line that CTest and
+CI read."""
+import time
+
+
+def fail(message):
+    print("FAIL:", message, flush=True)
+    raise SystemExit(1)
+
+
+def check(condition, message):
+    if not condition:
+        fail(message)
+    print("ok:", message, flush=True)
+
+
+def wait_for(predicate, timeout=10.0, step=0.05):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(step)
+    return None
+
+
+class Tally:
+    """The cases of a script that runs several of its own, for its closing line."""
+
+    def __init__(self):
+        self.passed = self.failed = self.skipped = 0
+
+    def line(self):
+        skipped = f", {self.skipped} skipped" if self.skipped else ""
+        return f"{self.passed} passed, {self.failed} failed{skipped}"
+
+
+def run(test, tally=None):
+    """Runs test() and prints the closing line CTest and CI read, alone on the last line: "N passed, M failed",
+    with ", K skipped" where cases were skipped. A script that runs cases of its own counts them in tally (a
+    case that ended the script with fail() counted as failed before it did); any other script is one case.
+    Exits non-zero where anything failed."""
+    single = tally is None
+    tally = tally or Tally()
+    start = time.monotonic()
+    try:
+        test()
+    except SystemExit as e:
+        if e.code:
+            if single:
+                tally.failed = 1
+            print(tally.line(), flush=True)
+            raise
+    print(f"wall time: {time.monotonic() - start:.1f} s")
+    if single:
+        tally.passed = 1
+    print(tally.line(), flush=True)
+    if tally.failed:
+        raise SystemExit(1)
