@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/InputHold.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QHash>
 #include <QPointer>
 #include <memory>

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The holding back of input while a handler pauses.
-#include <QApplication>
 #include <QEvent>
 #include <QWidget>
 

@@ -5,6 +5,7 @@
 #include "toolkit/InputHold.h"
 
 #include <QBitmap>
+#include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QShortcutEvent>
