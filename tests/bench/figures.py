@@ -14,7 +14,8 @@ import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
-import desktop  # noqa: E402
+from pirkolo_e2e import desktop  # noqa: E402
+from pirkolo_e2e.outcome import fail, wait_for  # noqa: E402
 
 BUILD = os.environ.get("PIRKOLO_BUILD", os.path.join(desktop.SOURCE, "build/release"))
 BARE = os.path.join(BUILD, "bin/bare_window")
@@ -101,13 +102,13 @@ class Program:
         self.begin = time.monotonic()
         self.proc = subprocess.Popen([binary], cwd=cwd, env=env or d.env, stdout=self.output, stderr=self.output)
         self.window = None
-        found = desktop.wait_for(lambda: self.proc.poll() is not None or Program.watcher.first_since(self.begin),
+        found = wait_for(lambda: self.proc.poll() is not None or Program.watcher.first_since(self.begin),
                                  20, step=0.002)
         if not found or found is True:
             status = self.proc.poll()
             self.end()
             self.output.seek(0)
-            desktop.fail(f"{binary} showed no window (exit status {status}); it printed:\n"
+            fail(f"{binary} showed no window (exit status {status}); it printed:\n"
                          + self.output.read().decode(errors="replace"))
         mapped_at, self.window = found
         self.shown = mapped_at - self.begin
@@ -148,7 +149,7 @@ class Recorder:
             self.armed_at, self.heard_at = time.monotonic(), None
 
     def onset_ms(self, since, timeout=3.0):
-        desktop.wait_for(lambda: self.heard_at is not None, timeout, step=0.002)
+        wait_for(lambda: self.heard_at is not None, timeout, step=0.002)
         return None if self.heard_at is None else (self.heard_at - since) * 1000
 
     def stop(self):
