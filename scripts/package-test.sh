@@ -28,11 +28,38 @@ trap cleanup EXIT
 
 started=$SECONDS
 step() { echo "== [$(date -u +%T), $((SECONDS - started)) s] $*"; }
-# run LOG COMMAND...: runs the command with its output in LOG; on failure shows the end of LOG and stops.
+# progress LOG NAME: every 20 s, says that NAME is still running and shows the last line written to LOG.
+progress() {
+    local log=$1 name=$2 started=$SECONDS last
+    while :; do
+        for _ in $(seq 20); do
+            kill -0 $$ 2>/dev/null || return 0 # this script is gone
+            sleep 1 </dev/null >/dev/null 2>&1
+        done
+        last=$(tail -n 1 "$log" 2>/dev/null | tr -d '\r\033' | cut -c 1-160) || true
+        echo "package-test: $name still running, $((SECONDS - started)) s," \
+            "$(wc -l <"$log" 2>/dev/null) lines in $(basename "$log"): $last"
+    done
+}
+# what COMMAND...: the program a command line runs, past env, chroot and their arguments.
+what() {
+    local a
+    for a in "$@"; do
+        case $a in env | chroot | *=* | /*) ;; *) echo "$a"; return ;; esac
+    done
+    echo "$1"
+}
+# run LOG COMMAND...: runs the command with its output in LOG, telling every 20 s how far it is; on failure
+# shows the end of LOG and stops.
 run() {
     local log=$1; shift
-    local status=0
+    local status=0 watcher
+    : >"$log"
+    progress "$log" "$(what "$@")" &
+    watcher=$!
     "$@" >"$log" 2>&1 || status=$?
+    kill "$watcher" 2>/dev/null || true
+    wait "$watcher" 2>/dev/null || true
     if [ "$status" -ne 0 ]; then
         echo "package-test: FAILED (exit status $status): $*" >&2
         tail -n 60 "$log" >&2
