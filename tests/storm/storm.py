@@ -36,7 +36,7 @@ from repaint import RepaintProbe  # noqa: E402
 # Every text the status line shows; the banner stands with a blank in front of it at the program's start.
 TEXTS = [re.compile(r"^ ?" + re.escape(BANNER) + "$"), REPORT, FOUND, AGAIN, MODE, WON,
          re.compile("^" + re.escape(SHOWN) + "$"), re.compile("^" + re.escape(AFTER_LOSS) + "$")]
-PROGRESS_SECONDS = 30  # the longest the storm goes without a line
+PROGRESS_SECONDS = 25  # a line well within the 30 s after which the test command says a stage is silent
 REPAINT_LIMIT = 0.100  # seconds
 LIMITS = {"10 Versuche": 10, "12 Versuche": 12, "15 Versuche": 15}
 KEYS = ["alt+n", "alt+0", "alt+2", "alt+5", "alt+b", "alt+a", "alt+i", "alt+h", "Return", "space", "Escape",
