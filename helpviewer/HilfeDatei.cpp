@@ -4,6 +4,7 @@
 #include "FileLookup.h"
 #include "RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -20,7 +21,7 @@ std::optional<HilfeDatei> parseHilfeDatei(const QByteArray& bytes, QString* erro
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(bytes);
     if (utf8.hasError()) {
-        *error = QStringLiteral("Die Hilfedatei ist kein gültiger UTF-8-Text.");
+        *error = QCoreApplication::translate("HilfeDatei", "Die Hilfedatei ist kein gültiger UTF-8-Text.");
         return std::nullopt;
     }
     static const QRegularExpression header(QStringLiteral("^@page[ \\t]+([0-9]{1,9})[ \\t]+(\\S.*)$"));
@@ -35,19 +36,23 @@ std::optional<HilfeDatei> parseHilfeDatei(const QByteArray& bytes, QString* erro
         if (line.startsWith(QLatin1String("@page"))) {
             const QRegularExpressionMatch m = header.match(line);
             if (!m.hasMatch()) {
-                *error =
-                    QStringLiteral("Zeile %1: eine Seite beginnt mit „@page <Nummer> <Titel>“.").arg(i + 1);
+                *error = QCoreApplication::translate(
+                             "HilfeDatei", "Zeile %1: eine Seite beginnt mit „@page <Nummer> <Titel>“.")
+                             .arg(i + 1);
                 return std::nullopt;
             }
             const int context = m.captured(1).toInt();
             if (file.page(context) != nullptr) {
-                *error = QStringLiteral("Zeile %1: die Seite %2 gibt es schon.").arg(i + 1).arg(context);
+                *error = QCoreApplication::translate("HilfeDatei", "Zeile %1: die Seite %2 gibt es schon.")
+                             .arg(i + 1)
+                             .arg(context);
                 return std::nullopt;
             }
             const QString title = m.captured(2).trimmed(); // also Unicode blanks that the pattern let by
             if (title.isEmpty()) {
-                *error =
-                    QStringLiteral("Zeile %1: eine Seite beginnt mit „@page <Nummer> <Titel>“.").arg(i + 1);
+                *error = QCoreApplication::translate(
+                             "HilfeDatei", "Zeile %1: eine Seite beginnt mit „@page <Nummer> <Titel>“.")
+                             .arg(i + 1);
                 return std::nullopt;
             }
             file.pages.push_back({context, title, QString()});
@@ -56,7 +61,7 @@ std::optional<HilfeDatei> parseHilfeDatei(const QByteArray& bytes, QString* erro
         }
     }
     if (file.pages.empty()) {
-        *error = QStringLiteral("Die Hilfedatei enthält keine Seite.");
+        *error = QCoreApplication::translate("HilfeDatei", "Die Hilfedatei enthält keine Seite.");
         return std::nullopt;
     }
     return file;
@@ -67,11 +72,13 @@ std::optional<HilfeDatei> loadHilfeDatei(const QDir& dir, const QString& name, Q
     if (!path) {
         if (QFileInfo::exists(dir.filePath(name)) || QFileInfo(dir.filePath(name)).isSymLink())
             *error =
-                QStringLiteral("„%1“ im Verzeichnis %2 ist keine Datei, die sich lesen lässt (sondern ein "
-                               "Verzeichnis, ein Gerät, eine Pipe oder ein Verweis ins Leere).")
+                QCoreApplication::translate(
+                    "HilfeDatei", "„%1“ im Verzeichnis %2 ist keine Datei, die sich lesen lässt (sondern ein "
+                                  "Verzeichnis, ein Gerät, eine Pipe oder ein Verweis ins Leere).")
                     .arg(name, dir.path());
         else
-            *error = QStringLiteral("Die Hilfedatei „%1“ wurde im Verzeichnis %2 nicht gefunden.")
+            *error = QCoreApplication::translate(
+                         "HilfeDatei", "Die Hilfedatei „%1“ wurde im Verzeichnis %2 nicht gefunden.")
                          .arg(name, dir.path());
         return std::nullopt;
     }
@@ -80,35 +87,55 @@ std::optional<HilfeDatei> loadHilfeDatei(const QDir& dir, const QString& name, Q
     case FileContent::Problem::None:
         break;
     case FileContent::Problem::TooLarge:
-        *error = QStringLiteral("Die Hilfedatei %1 ist zu groß (mehr als %2 MB).")
+        *error = QCoreApplication::translate("HilfeDatei", "Die Hilfedatei %1 ist zu groß (mehr als %2 MB).")
                      .arg(*path)
                      .arg(MaxHilfeDateiBytes / (1024 * 1024));
         return std::nullopt;
     case FileContent::Problem::NotRegular:
-        *error = QStringLiteral("Die Hilfedatei %1 ist keine gewöhnliche Datei.").arg(*path);
+        *error = QCoreApplication::translate("HilfeDatei", "Die Hilfedatei %1 ist keine gewöhnliche Datei.")
+                     .arg(*path);
         return std::nullopt;
     case FileContent::Problem::Missing:
     case FileContent::Problem::Unreadable:
-        *error = QStringLiteral("Die Hilfedatei %1 kann nicht gelesen werden: %2").arg(*path, content.reason);
+        *error = QCoreApplication::translate("HilfeDatei", "Die Hilfedatei %1 kann nicht gelesen werden: %2")
+                     .arg(*path, content.reason);
         return std::nullopt;
     }
     QString parseError;
     auto file = parseHilfeDatei(content.bytes, &parseError);
     if (!file)
-        *error = QStringLiteral("Die Hilfedatei %1 ist fehlerhaft. %2").arg(*path, parseError);
+        *error = QCoreApplication::translate("HilfeDatei", "Die Hilfedatei %1 ist fehlerhaft. %2")
+                     .arg(*path, parseError);
     return file;
+}
+
+QString uebersetzteHilfeDatei(const QDir& dir, const QString& name, const QString& language) {
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot > 0 ? name.left(dot) : name;
+    const QString ending = dot > 0 ? name.mid(dot) : QString();
+    const QString alone = language.section(QLatin1Char('_'), 0, 0);
+    for (const QString& candidate : {language, alone}) {
+        if (candidate.isEmpty())
+            continue;
+        const QString translated = stem + QLatin1Char('.') + candidate + ending;
+        if (findFileIgnoringCase(dir, translated))
+            return translated;
+    }
+    return name;
 }
 
 std::optional<QString> seiteZuAufwendig(const QString& markdown) {
     if (markdown.size() > MaxSeitenZeichen)
-        return QStringLiteral("Sie ist länger als %1 Zeichen.").arg(MaxSeitenZeichen);
+        return QCoreApplication::translate("HilfeDatei", "Sie ist länger als %1 Zeichen.")
+            .arg(MaxSeitenZeichen);
     int lines = 0, word = 0, marks = 0;
     int depth = 0;
     bool lineStart = true;
     for (const QChar c : markdown) {
         if (c == QLatin1Char('\n')) {
             if (++lines > MaxSeitenZeilen)
-                return QStringLiteral("Sie hat mehr als %1 Zeilen.").arg(MaxSeitenZeilen);
+                return QCoreApplication::translate("HilfeDatei", "Sie hat mehr als %1 Zeilen.")
+                    .arg(MaxSeitenZeilen);
             word = 0;
             depth = 0;
             lineStart = true;
@@ -117,17 +144,21 @@ std::optional<QString> seiteZuAufwendig(const QString& markdown) {
         if (lineStart && (c == QLatin1Char('>') || c == QLatin1Char(' ') || c == QLatin1Char('\t'))) {
             depth += c == QLatin1Char('>') ? 2 : c == QLatin1Char('\t') ? 4 : 1; // two blanks a list level
             if (depth / 2 > MaxVerschachtelung)
-                return QStringLiteral("Sie ist tiefer als %1 Ebenen verschachtelt.").arg(MaxVerschachtelung);
+                return QCoreApplication::translate("HilfeDatei",
+                                                   "Sie ist tiefer als %1 Ebenen verschachtelt.")
+                    .arg(MaxVerschachtelung);
         } else {
             lineStart = false;
         }
         word = c.isSpace() ? 0 : word + 1;
         if (word > MaxWortLaenge)
-            return QStringLiteral("Sie enthält ein Wort von mehr als %1 Zeichen.").arg(MaxWortLaenge);
+            return QCoreApplication::translate("HilfeDatei", "Sie enthält ein Wort von mehr als %1 Zeichen.")
+                .arg(MaxWortLaenge);
         if (c == QLatin1Char('*') || c == QLatin1Char('_') || c == QLatin1Char('`') ||
             c == QLatin1Char('[') || c == QLatin1Char('~'))
             if (++marks > MaxAuszeichnungen)
-                return QStringLiteral("Sie enthält mehr als %1 Auszeichnungen.").arg(MaxAuszeichnungen);
+                return QCoreApplication::translate("HilfeDatei", "Sie enthält mehr als %1 Auszeichnungen.")
+                    .arg(MaxAuszeichnungen);
     }
     return std::nullopt;
 }

@@ -14,13 +14,14 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString ViewerName = QStringLiteral("Pirkolo-Hilfe");
+QString viewerName() {
+    return ViewerWindow::tr("Pirkolo-Hilfe");
 }
+} // namespace
 
 ViewerWindow::ViewerWindow(QWidget* parent)
-    : QWidget(parent), back_(new QPushButton(QStringLiteral("&Zurück"), this)),
-      browser_(new HilfeBrowser(this)) {
-    setWindowTitle(ViewerName);
+    : QWidget(parent), back_(new QPushButton(tr("&Zurück"), this)), browser_(new HilfeBrowser(this)) {
+    setWindowTitle(viewerName());
     resize(640, 540);
     auto* bar = new QHBoxLayout;
     bar->addWidget(back_);
@@ -30,7 +31,7 @@ ViewerWindow::ViewerWindow(QWidget* parent)
     layout->addWidget(browser_);
     back_->setEnabled(false);
     browser_->setOpenLinks(false);
-    browser_->setAccessibleName(QStringLiteral("Seite"));
+    browser_->setAccessibleName(tr("Seite"));
     connect(back_, &QPushButton::clicked, this, &ViewerWindow::goBack);
     connect(browser_, &QTextBrowser::anchorClicked, this, &ViewerWindow::followLink);
     setUpKeyboardReading();
@@ -124,23 +125,23 @@ void ViewerWindow::goBack() {
 void ViewerWindow::display(const HelpRequest& request) {
     back_->setEnabled(canGoBack());
     QString error;
-    const auto file = loadHilfeDatei(QDir(request.dir), request.file, &error);
+    const QDir dir(request.dir);
+    const QString fileName = uebersetzteHilfeDatei(dir, request.file, helpLanguage_);
+    const auto file = loadHilfeDatei(dir, fileName, &error);
     if (!file) {
         showProblem(error);
         return;
     }
     const HilfeSeite* page = file->page(request.context);
     if (page == nullptr) {
-        showProblem(QStringLiteral("Die Hilfedatei „%1“ hat keine Seite mit der Nummer %2.")
-                        .arg(request.file)
-                        .arg(request.context));
+        showProblem(
+            tr("Die Hilfedatei „%1“ hat keine Seite mit der Nummer %2.").arg(fileName).arg(request.context));
         return;
     }
     if (const auto why = seiteZuAufwendig(page->markdown)) {
-        showProblem(
-            QStringLiteral("Die Seite %1 der Hilfedatei „%2“ ist zu umfangreich, um sie anzuzeigen. %3")
-                .arg(request.context)
-                .arg(request.file, *why));
+        showProblem(tr("Die Seite %1 der Hilfedatei „%2“ ist zu umfangreich, um sie anzuzeigen. %3")
+                        .arg(request.context)
+                        .arg(fileName, *why));
         return;
     }
     browser_->setImageDirectory(request.dir);
@@ -149,13 +150,13 @@ void ViewerWindow::display(const HelpRequest& request) {
 
 void ViewerWindow::showProblem(const QString& message) {
     browser_->setImageDirectory({});
-    setPage(QStringLiteral("Fehler"),
-            QStringLiteral("# Diese Seite kann nicht gezeigt werden\n\n") + message);
+    setPage(tr("Fehler"), QStringLiteral("# ") + tr("Diese Seite kann nicht gezeigt werden") +
+                              QStringLiteral("\n\n") + message);
 }
 
 void ViewerWindow::setPage(const QString& title, const QString& markdown) {
     pageTitle_ = title;
-    setWindowTitle(ViewerName + QStringLiteral(" - ") + title);
+    setWindowTitle(viewerName() + QStringLiteral(" - ") + title);
     browser_->showMarkdown(markdown);
 }
 

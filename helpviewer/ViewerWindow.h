@@ -25,6 +25,8 @@ public:
     // Shows a message in place of a page.
     void showProblem(const QString& message);
     void goBack();
+    // The pages come from the help file's translation into this language where there is one.
+    void setHelpLanguage(const QString& language) { helpLanguage_ = language; }
 
     // Stands beside the game's window where the screen has room for it, and otherwise in the roomiest space
     // beside it, narrower; never over the game where there is room for a readable page. A viewer the player
@@ -47,4 +49,5 @@ private:
     HilfeBrowser* browser_; // child
     QString pageTitle_;
     std::vector<HelpRequest> history_;
+    QString helpLanguage_;
 };

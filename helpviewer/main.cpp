@@ -5,6 +5,7 @@
 #include "ViewerWindow.h"
 
 #include "HelpChannel.h"
+#include "Translation.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -21,6 +22,8 @@ bool handOver(const std::optional<HelpRequest>& request, const QString& channel)
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pirkolo-hilfe"));
+    // The game started the viewer with its own environment, so both choose the same language.
+    const QString language = installTranslation(app);
     QCommandLineParser parser;
     const QCommandLineOption requestOption(QStringLiteral("request"), QStringLiteral("The page to show."),
                                            QStringLiteral("request"));
@@ -46,11 +49,12 @@ int main(int argc, char** argv) {
     }
 
     ViewerWindow window;
+    window.setHelpLanguage(language);
     QObject::connect(&server, &HelpServer::requested, &window, &ViewerWindow::showRequest);
     if (request)
         window.showRequest(*request);
     else
-        window.showProblem(QStringLiteral("Die Hilfe wird aus dem Spiel heraus geöffnet."));
+        window.showProblem(ViewerWindow::tr("Die Hilfe wird aus dem Spiel heraus geöffnet."));
     window.show();
     return QApplication::exec();
 }

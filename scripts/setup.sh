@@ -6,8 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  # build
-  cmake g++ ninja-build pkg-config clang-format qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libpulse-dev libsndfile1-dev libpng-dev
+  # build; the translations are made with Qt's lupdate and lrelease (qt6-l10n-tools) through the CMake
+  # functions of qt6-tools-dev
+  cmake g++ ninja-build pkg-config clang-format qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-qpa-plugins libgl-dev libpulse-dev libsndfile1-dev libpng-dev
   # fonts nearest to the ones the window was laid out with
   fontconfig fonts-liberation
   # a real desktop for the end-to-end tests

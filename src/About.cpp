@@ -30,13 +30,14 @@ void TAboutBox::OKButtonClick() {
 
 void TAboutBox::ImageClick() {
     SpieleSound(QStringLiteral("camera1"), 780);
-    setWindowTitle(ProductName->text() + QStringLiteral(" - letzte Änderung am 13.11.1998."));
+    // A translation writes the date as its readers do.
+    setWindowTitle(ProductName->text() + tr(" - letzte Änderung am 13.11.1998."));
 }
 
 void AboutInit() {
     AboutBox->ProductName->setText(QStringLiteral("Pirkolo"));
-    AboutBox->Copyright->setText(QStringLiteral("Ein Spiel der Mäusewerkstatt"));
-    AboutBox->Comments->setText(QStringLiteral("Kellerweg 1 - 99999 Käsedorf"));
+    AboutBox->Copyright->setText(TAboutBox::tr("Ein Spiel der Mäusewerkstatt"));
+    AboutBox->Comments->setText(TAboutBox::tr("Kellerweg 1 - 99999 Käsedorf"));
     for (QLabel* label : {AboutBox->ProductName, AboutBox->Copyright, AboutBox->Comments})
         AutoSize(label); // the labels are sized to their text
     // Screen readers pass over a one-word label in a dialog: the line below the name carries the name too.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Program start: the application object, the main window, the message loop.
 #include "Programmstart.h"
+#include "Translation.h"
 #include "system/Clock.h"
 #include "system/HelpViewer.h"
 #include "system/SoundLoader.h"
@@ -10,6 +11,7 @@
 int main(int argc, char** argv) {
     PictureReader pictures; // decoded while the window system is connected to
     QApplication qt(argc, argv);
+    installTranslation(qt); // before any window, so that every text speaks the player's language
     SystemClock systemClock;
     installClock(systemClock);
     SoundLoader cues;

@@ -38,15 +38,16 @@ QString EntfernungsText(int32_t s) {
 
 QString EntfernungsBericht(int32_t versuch, Feld gedrueckt, const std::array<Feld, 4>& mause,
                            const std::array<bool, 4>& hidden) {
-    QString text = QStringLiteral("Versuch Nr.") + zahl(versuch) + QStringLiteral(" - selektiertes ") +
-                   QStringLiteral("Feld = ") + zahl(gedrueckt.X) + QLatin1Char(',') + zahl(gedrueckt.Y) +
-                   QStringLiteral(" - Enfernung zu ");
+    QString text = QCoreApplication::translate("Spielregeln",
+                                               "Versuch Nr.%1 - selektiertes Feld = %2,%3 - Enfernung zu ")
+                       .arg(zahl(versuch), zahl(gedrueckt.X), zahl(gedrueckt.Y));
     for (int i = 0; i < 4; ++i) {
         if (!hidden[size_t(i)])
             continue;
         const int32_t dx = mause[size_t(i)].X - gedrueckt.X;
         const int32_t dy = mause[size_t(i)].Y - gedrueckt.Y;
-        text += QStringLiteral(" Maus") + zahl(i + 1) + QLatin1Char('=') + EntfernungsText(dx * dx + dy * dy);
+        text += QCoreApplication::translate("Spielregeln", " Maus%1=%2")
+                    .arg(zahl(i + 1), EntfernungsText(dx * dx + dy * dy));
         if (i < 3)
             text += QStringLiteral("  ");
     }
@@ -54,19 +55,29 @@ QString EntfernungsBericht(int32_t versuch, Feld gedrueckt, const std::array<Fel
 }
 
 QString GefundenText(int nummer) {
-    return QStringLiteral("Du hast Maus Nr.") + zahl(nummer) + QStringLiteral(" gefunden !");
+    return QCoreApplication::translate("Spielregeln", "Du hast Maus Nr.%1 gefunden !").arg(zahl(nummer));
 }
 
 QString BereitsGefundenText(int nummer) {
-    return QStringLiteral("Du hast Maus Nr.") + zahl(nummer) + QStringLiteral(" bereits gefunden !");
+    return QCoreApplication::translate("Spielregeln", "Du hast Maus Nr.%1 bereits gefunden !")
+        .arg(zahl(nummer));
 }
 
 QString VerlorenText(int32_t maxVersuche) {
-    return QStringLiteral("Über ") + zahl(maxVersuche) + QStringLiteral(" Versuche - was soll das !") +
+    // The carriage return at the end belongs to the message, in every language.
+    return QCoreApplication::translate("Spielregeln", "Über %1 Versuche - was soll das !")
+               .arg(zahl(maxVersuche)) +
            QChar(13);
 }
 
 QString GewonnenText(int32_t versuche) {
-    return QStringLiteral("Gratulation - Sie haben alle Mäuse nach ") + zahl(versuche) +
-           QStringLiteral(" Versuchen gefunden - neues Spiel, neues Glück ?");
+    // By the count, as a language may say "1 try" but "7 tries".
+    return QCoreApplication::translate(
+        "Spielregeln",
+        "Gratulation - Sie haben alle Mäuse nach %n Versuchen gefunden - neues Spiel, neues Glück ?", nullptr,
+        versuche);
+}
+
+QString StatusText::text() const {
+    return QCoreApplication::translate("Spielregeln", source);
 }

@@ -2,6 +2,7 @@
 #pragma once
 // The arithmetic and the texts of the game, free of any window: the board's geometry, the distance texts and
 // every text the status line and the dialogs show.
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -49,15 +50,29 @@ QString BereitsGefundenText(int nummer); // a click on a mouse found before
 QString VerlorenText(int32_t maxVersuche);
 QString GewonnenText(int32_t versuche);
 
-inline const QString BannerText = QStringLiteral(
-    "Pirkolo - finde die vier versteckten Mäuse auf dem Spielfeld, bevor die Versuche ausgehen !");
-inline const QString KeinSpielText =
-    QStringLiteral("Drücken Sie bitte die Taste \"Neues Spiel\" um das Spiel zu starten !");
-inline const QString VersteckText = QStringLiteral("Hier hatten sich die Mäuse versteckt !");
-inline const QString NeuesGlueckText = QStringLiteral("Neues Spiel - neues Glück ?");
-inline const QString StandartModusText =
-    QStringLiteral("StandartModus - die Anzahl der maximalen Versuche beträgt nun ");
-inline const QString ExpandModusText =
-    QStringLiteral("ExpandModus - die Anzahl der maximalen Versuche beträgt nun ");
-inline const QString EasyModusText =
-    QStringLiteral("EasyModus - die Anzahl der maximalen Versuche beträgt nun ");
+// A status text, kept as written and translated where it is used, so that it speaks the language the program
+// start chose (common/Translation.h).
+struct StatusText {
+    const char* source;
+    QString text() const;
+    operator QString() const { return text(); }
+    friend QString operator+(const StatusText& a, const QString& b) { return a.text() + b; }
+    friend QString operator+(const StatusText& a, const char* b) { return a.text() + QString::fromUtf8(b); }
+    friend QString operator+(QChar a, const StatusText& b) { return a + b.text(); }
+};
+
+inline constexpr StatusText BannerText{QT_TRANSLATE_NOOP(
+    "Spielregeln",
+    "Pirkolo - finde die vier versteckten Mäuse auf dem Spielfeld, bevor die Versuche ausgehen !")};
+inline constexpr StatusText KeinSpielText{QT_TRANSLATE_NOOP(
+    "Spielregeln", "Drücken Sie bitte die Taste \"Neues Spiel\" um das Spiel zu starten !")};
+inline constexpr StatusText VersteckText{
+    QT_TRANSLATE_NOOP("Spielregeln", "Hier hatten sich die Mäuse versteckt !")};
+inline constexpr StatusText NeuesGlueckText{QT_TRANSLATE_NOOP("Spielregeln", "Neues Spiel - neues Glück ?")};
+// The limit texts end in a blank; the limit follows them.
+inline constexpr StatusText StandartModusText{
+    QT_TRANSLATE_NOOP("Spielregeln", "StandartModus - die Anzahl der maximalen Versuche beträgt nun ")};
+inline constexpr StatusText ExpandModusText{
+    QT_TRANSLATE_NOOP("Spielregeln", "ExpandModus - die Anzahl der maximalen Versuche beträgt nun ")};
+inline constexpr StatusText EasyModusText{
+    QT_TRANSLATE_NOOP("Spielregeln", "EasyModus - die Anzahl der maximalen Versuche beträgt nun ")};

@@ -29,7 +29,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Image3->setCellPitch({FeldBreite, FeldHoehe});
     Image3->setCellNamer([](QPoint pixel) {
         const Feld feld = FeldAusPunkt(pixel.x(), pixel.y());
-        return QStringLiteral("Feld %1,%2").arg(feld.X).arg(feld.Y);
+        return tr("Feld %1,%2").arg(feld.X).arg(feld.Y);
     });
     BitBtn1->setFocus();
 }

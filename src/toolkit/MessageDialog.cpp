@@ -9,7 +9,8 @@
 
 void ShowInformation(QWidget* owner, const QString& text) {
     const QPointer<QWidget> active = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok, owner);
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("MessageDialog", "Information"),
+                    text, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     box.exec();
     ReturnActivation(active);

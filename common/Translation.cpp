@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Translation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+
+const QString FilePrefix = QStringLiteral("pirkolo_");
+const QString FileSuffix = QStringLiteral(".qm");
+
+} // namespace
+
+QString chooseLanguage(const QStringList& playerLanguages, const QStringList& offered) {
+    const auto fits = [&](const QString& name) { return name == SourceLanguage || offered.contains(name); };
+    for (const QString& wanted : playerLanguages) {
+        // Qt names a language "en-GB"; translation files name it "en_GB", as the locales do.
+        const QString name = QString(wanted).replace(QLatin1Char('-'), QLatin1Char('_'));
+        if (name.isEmpty())
+            continue;
+        if (fits(name))
+            return name;
+        const QString language = name.section(QLatin1Char('_'), 0, 0);
+        if (fits(language))
+            return language;
+    }
+    return SourceLanguage;
+}
+
+QStringList offeredLanguages(const QString& directory) {
+    QStringList languages;
+    const QStringList files =
+        QDir(directory).entryList({FilePrefix + QLatin1Char('*') + FileSuffix}, QDir::Files);
+    for (const QString& file : files)
+        languages.append(file.mid(FilePrefix.size(), file.size() - FilePrefix.size() - FileSuffix.size()));
+    return languages;
+}
+
+QString installTranslation(QCoreApplication& app, const QString& directory) {
+    return installTranslation(app, QLocale::system().uiLanguages(), directory);
+}
+
+QString installTranslation(QCoreApplication& app, const QStringList& playerLanguages,
+                           const QString& directory) {
+    const QString language = chooseLanguage(playerLanguages, offeredLanguages(directory));
+    if (language == SourceLanguage)
+        return language;
+    auto* translator = new QTranslator(&app);
+    // A damaged or unreadable file does not load: the texts then stay German, never empty.
+    if (!translator->load(FilePrefix + language + FileSuffix, directory) || translator->isEmpty() ||
+        !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return SourceLanguage;
+    }
+    return language;
+}
