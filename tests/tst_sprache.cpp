@@ -1,0 +1,339 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The language the programs speak: the choice from the player's locale, the German game where no translation
+// fits or its file is damaged, and the English game and viewer, complete, with every caption inside its
+// control at the screen density of the test's environment (QT_SCALE_FACTOR).
+#include "GameFixture.h"
+#include "HilfeDatei.h"
+#include "Translation.h"
+#include "ViewerWindow.h"
+#include "toolkit/TBitBtn.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <cstdio>
+
+namespace {
+
+constexpr char PrintLanguage[] = "--print-language";
+
+QString sourcePath(const QString& path) {
+    return qEnvironmentVariable("PIRKOLO_SOURCE_DIR") + QLatin1Char('/') + path;
+}
+
+// The figures of a text in their order.
+QStringList figures(const QString& text) {
+    QStringList found;
+    for (const QRegularExpressionMatch& m :
+         QRegularExpression(QStringLiteral("[0-9]+(\\.[0-9])?")).globalMatch(text))
+        found << m.captured();
+    return found;
+}
+
+// The language this test program chooses when started with the given environment for the locale.
+QString languageChosenWith(const QStringList& locale) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        env.remove(QString::fromLatin1(name));
+    for (const QString& setting : locale)
+        env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(PrintLanguage)});
+    if (!child.waitForFinished(10000) || child.exitCode() != 0)
+        return QStringLiteral("(the child failed: %1)")
+            .arg(QString::fromLocal8Bit(child.readAllStandardError()));
+    return QString::fromLatin1(child.readAllStandardOutput()).trimmed();
+}
+
+void removeTranslations() {
+    for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+}
+
+// The English game for the length of a test.
+struct English {
+    English() { QCOMPARE(installTranslation(*qApp, {QStringLiteral("en-US")}, TranslationDirectory), "en"); }
+    ~English() { removeTranslations(); }
+};
+
+// Letters that only German writes; an English text has none of them.
+bool looksGerman(const QString& text) {
+    static const QStringList words = {QStringLiteral("Maus"),      QStringLiteral("Mäuse"),
+                                      QStringLiteral("Versuch"),   QStringLiteral("Feld"),
+                                      QStringLiteral("Spiel"),     QStringLiteral("Hilfe"),
+                                      QStringLiteral("Seite"),     QStringLiteral("Zurück"),
+                                      QStringLiteral("Anleitung"), QStringLiteral("Ende")};
+    for (const QChar c : {u'ä', u'ö', u'ü', u'Ä', u'Ö', u'Ü', u'ß'})
+        if (text.contains(c))
+            return true;
+    for (const QString& w : words)
+        if (text.contains(w))
+            return true;
+    return false;
+}
+
+} // namespace
+
+class SpracheTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { removeTranslations(); }
+    void choiceFromThePlayersLanguages_data();
+    void choiceFromThePlayersLanguages();
+    void choiceFromTheLocale_data();
+    void choiceFromTheLocale();
+    void damagedOrMissingTranslationGivesGerman_data();
+    void damagedOrMissingTranslationGivesGerman();
+    void englishButtonsHaveUniqueAltLettersAndFit();
+    void englishStatusTextsKeepTheFigures();
+    void englishDialogs();
+    void englishInformationDialogFitsAndDatesInEnglish();
+    void englishHelpFileIsPickedBesideTheGermanOne();
+    void englishViewerShowsNoGerman();
+};
+
+void SpracheTest::choiceFromThePlayersLanguages_data() {
+    QTest::addColumn<QStringList>("player");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("nothing") << QStringList{} << "de";
+    QTest::newRow("C") << QStringList{"C"} << "de";
+    QTest::newRow("German") << QStringList{"de-DE", "de-Latn-DE", "de"} << "de";
+    QTest::newRow("Austrian German") << QStringList{"de-AT"} << "de";
+    QTest::newRow("English") << QStringList{"en-US", "en-Latn-US", "en"} << "en";
+    QTest::newRow("British English") << QStringList{"en-GB"} << "en";
+    QTest::newRow("French only") << QStringList{"fr-FR", "fr-Latn-FR", "fr"} << "de";
+    QTest::newRow("French, then English") << QStringList{"fr", "en", "de"} << "en";
+    QTest::newRow("German before English") << QStringList{"de", "en"} << "de";
+    QTest::newRow("Swiss German before English") << QStringList{"de-CH", "en"} << "de";
+    QTest::newRow("unknown") << QStringList{"xx-YY", "C"} << "de";
+    QTest::newRow("empty entry") << QStringList{"", "en"} << "en";
+}
+
+void SpracheTest::choiceFromThePlayersLanguages() {
+    QFETCH(QStringList, player);
+    QFETCH(QString, language);
+    QCOMPARE(chooseLanguage(player, {QStringLiteral("en")}), language);
+}
+
+void SpracheTest::choiceFromTheLocale_data() {
+    QTest::addColumn<QStringList>("locale");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("no LANG") << QStringList{} << "de";
+    QTest::newRow("LANG=C") << QStringList{"LANG=C"} << "de";
+    QTest::newRow("LANG=C.UTF-8") << QStringList{"LANG=C.UTF-8"} << "de";
+    QTest::newRow("LANG=POSIX") << QStringList{"LANG=POSIX"} << "de";
+    QTest::newRow("LANG=de_DE.UTF-8") << QStringList{"LANG=de_DE.UTF-8"} << "de";
+    QTest::newRow("LANG=de_AT.UTF-8") << QStringList{"LANG=de_AT.UTF-8"} << "de";
+    QTest::newRow("LANG=fr_FR.UTF-8") << QStringList{"LANG=fr_FR.UTF-8"} << "de";
+    QTest::newRow("LANG=xx_YY") << QStringList{"LANG=xx_YY"} << "de";
+    QTest::newRow("LANG=en_US.UTF-8") << QStringList{"LANG=en_US.UTF-8"} << "en";
+    QTest::newRow("LANG=en_GB.UTF-8") << QStringList{"LANG=en_GB.UTF-8"} << "en";
+    QTest::newRow("LANGUAGE=en beside LANG=de_DE") << QStringList{"LANGUAGE=en", "LANG=de_DE.UTF-8"} << "en";
+    QTest::newRow("LANGUAGE=fr:de:en") << QStringList{"LANGUAGE=fr:de:en", "LANG=en_US.UTF-8"} << "de";
+    QTest::newRow("LANGUAGE=fr:en") << QStringList{"LANGUAGE=fr:en", "LANG=de_DE.UTF-8"} << "en";
+    QTest::newRow("LC_ALL over LANG") << QStringList{"LC_ALL=en_US.UTF-8", "LANG=de_DE.UTF-8"} << "en";
+    QTest::newRow("LC_MESSAGES over LANG")
+        << QStringList{"LC_MESSAGES=de_DE.UTF-8", "LANG=en_GB.UTF-8"} << "de";
+    QTest::newRow("LC_ALL over LC_MESSAGES")
+        << QStringList{"LC_ALL=de_DE.UTF-8", "LC_MESSAGES=en_US.UTF-8"} << "de";
+}
+
+void SpracheTest::choiceFromTheLocale() {
+    QFETCH(QStringList, locale);
+    QFETCH(QString, language);
+    QCOMPARE(languageChosenWith(locale), language);
+}
+
+void SpracheTest::damagedOrMissingTranslationGivesGerman_data() {
+    QTest::addColumn<QByteArray>("content");
+    QFile good(TranslationDirectory + QStringLiteral("/pirkolo_en.qm"));
+    QVERIFY(good.open(QIODevice::ReadOnly));
+    const QByteArray qm = good.readAll();
+    QVERIFY(qm.size() > 100);
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not a translation") << QByteArray("Dies ist keine Übersetzung.\n").repeated(20);
+    QTest::newRow("only the first bytes") << qm.left(20);
+    QTest::newRow("cut in half") << qm.left(qm.size() / 2);
+    QTest::newRow("lengths garbled") << QByteArray(qm).replace(16, 4, QByteArray("\xff\xff\xff\xff", 4));
+}
+
+void SpracheTest::damagedOrMissingTranslationGivesGerman() {
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("pirkolo_en.qm")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    const QString language = installTranslation(*qApp, {QStringLiteral("en")}, dir.path());
+    // Whatever loads of a damaged file, no text comes out empty, and where nothing loads the game is German.
+    GameFixture f;
+    for (TBitBtn* b : f.form->findChildren<TBitBtn*>())
+        QVERIFY2(!b->text().isEmpty(), qPrintable(b->objectName()));
+    QVERIFY(!BannerText.text().isEmpty());
+    QVERIFY(!GewonnenText(3).isEmpty());
+    if (language == SourceLanguage)
+        QCOMPARE(f.form->BitBtn1->text(), QStringLiteral("&Neues Spiel"));
+    QVERIFY(language == SourceLanguage || content.size() > 100);
+    removeTranslations();
+    // A directory that is not there offers nothing.
+    QCOMPARE(installTranslation(*qApp, {QStringLiteral("en")}, dir.filePath(QStringLiteral("nowhere"))),
+             "de");
+}
+
+void SpracheTest::englishButtonsHaveUniqueAltLettersAndFit() {
+    English english;
+    GameFixture f;
+    const QStringList captions = {"&New Game",      "1&0 Tries",   "1&2 Tries",
+                                  "1&5 Tries",      "&Basic Code", "How to &Play",
+                                  "&About Pirkolo", "&Quit",       "&This way to the gigantic CD-ROMs"};
+    QStringList shown;
+    QSet<QKeySequence> letters;
+    for (TBitBtn* b : f.form->findChildren<TBitBtn*>()) {
+        shown << b->text();
+        letters.insert(QKeySequence::mnemonic(b->text()));
+        // Everything the face draws, from the glyph's left edge to the caption's end, stays inside the
+        // button's raised edge (two pixels) without eliding.
+        const int caption = b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&')));
+        const int needed = b->margin() + b->glyph().width() / 2 + b->spacing() + caption;
+        QVERIFY2(needed <= b->width() - 2,
+                 qPrintable(
+                     QStringLiteral("%1 needs %2 of %3 pixels").arg(b->text()).arg(needed).arg(b->width())));
+    }
+    shown.sort();
+    QStringList expected = captions;
+    expected.sort();
+    QCOMPARE(shown, expected);
+    QCOMPARE(letters.size(), captions.size());
+    QVERIFY(!letters.contains(QKeySequence()));
+}
+
+void SpracheTest::englishStatusTextsKeepTheFigures() {
+    const std::array<Feld, 4> mice = {Feld{1, 1}, Feld{10, 10}, Feld{4, 7}, Feld{5, 5}};
+    const QString german = EntfernungsBericht(3, {2, 2}, mice, {true, false, true, true});
+    English english;
+    QCOMPARE(
+        EntfernungsBericht(3, {2, 2}, mice, {true, false, true, true}),
+        QStringLiteral("Try no.3 - selected cell = 2,2 - distance to  Mouse1=1.4   Mouse3=5.4   Mouse4=4.2"));
+    // The same figures as in the German report, in the same order and format.
+    QCOMPARE(figures(EntfernungsBericht(3, {2, 2}, mice, {true, false, true, true})), figures(german));
+    QCOMPARE(figures(german), (QStringList{"3", "2", "2", "1", "1.4", "3", "5.4", "4", "4.2"}));
+    GameFixture f;
+    QCOMPARE(
+        f.status(),
+        QStringLiteral(" Pirkolo - find the four mice hiding on the board before you run out of tries!"));
+    QCOMPARE(GefundenText(2), QStringLiteral("You found mouse no.2!"));
+    QCOMPARE(BereitsGefundenText(4), QStringLiteral("You already found mouse no.4!"));
+    QCOMPARE(VerlorenText(12), QStringLiteral("More than 12 tries - oh, come on!\r"));
+    QCOMPARE(GewonnenText(1),
+             QStringLiteral("Congratulations - you found all the mice in 1 try - fancy another game?"));
+    QCOMPARE(GewonnenText(7),
+             QStringLiteral("Congratulations - you found all the mice in 7 tries - fancy another game?"));
+    f.click(f.form->BitBtn3);
+    QCOMPARE(f.status(), QStringLiteral("Extended mode - your try limit is now 12"));
+    for (const QString& text :
+         {BannerText.text(), KeinSpielText.text(), VersteckText.text(), NeuesGlueckText.text(),
+          StandartModusText.text(), ExpandModusText.text(), EasyModusText.text()})
+        QVERIFY2(!looksGerman(text), qPrintable(text));
+    // The board's cells and pictures as a screen reader names them.
+    QCOMPARE(f.form->Image3->accessibleName(), QStringLiteral("Board"));
+    QCOMPARE(f.form->Image3->cellName({3, 3}), QStringLiteral("Cell 4,7, Mouse 1")); // the picture at start
+    QCOMPARE(f.form->Maus2Image->accessibleName(), QStringLiteral("Mouse 2"));
+    QCOMPARE(f.form->ZielImage->accessibleName(), QStringLiteral("Target"));
+    QCOMPARE(f.form->StatusBar1->accessibleName(), QStringLiteral("Status line"));
+}
+
+void SpracheTest::englishDialogs() {
+    English english;
+    GameFixture f;
+    f.pressCell({5, 5}); // no game runs
+    QCOMPARE(f.dialogs.shown.size(), size_t(1));
+    QCOMPARE(f.dialogs.shown[0].title, QStringLiteral("Information"));
+    QCOMPARE(f.dialogs.shown[0].text,
+             QStringLiteral("Please press the \"New Game\" button to start the game!"));
+    QCOMPARE(f.dialogs.shown[0].buttons, QStringList{QStringLiteral("OK")});
+}
+
+void SpracheTest::englishInformationDialogFitsAndDatesInEnglish() {
+    English english;
+    GameFixture f;
+    QCOMPARE(AboutBox->windowTitle(), QStringLiteral("About Pirkolo"));
+    QCOMPARE(AboutBox->OKButton->text(), QStringLiteral("Got it"));
+    QCOMPARE(AboutBox->Label2->text(), QStringLiteral("for WIN95 and NT 4.0"));
+    QCOMPARE(AboutBox->Copyright->text(), QStringLiteral("A game from the Mouse Workshop"));
+    QCOMPARE(AboutBox->Comments->text(), QStringLiteral("1 Cellar Lane - Cheeseville 99999"));
+    // The labels keep clear of the monitor picture on the right, and Label2's fixed box holds its text.
+    for (QLabel* label : {AboutBox->ProductName, AboutBox->Label2, AboutBox->Copyright, AboutBox->Comments})
+        QVERIFY2(label->geometry().right() < AboutBox->Image2->x(), qPrintable(label->text()));
+    QVERIFY(AboutBox->Label2->fontMetrics().horizontalAdvance(AboutBox->Label2->text()) <=
+            AboutBox->Label2->width());
+    const int okText = AboutBox->OKButton->fontMetrics().horizontalAdvance(AboutBox->OKButton->text());
+    QVERIFY(AboutBox->OKButton->glyph().width() / 2 + AboutBox->OKButton->spacing() + okText <=
+            AboutBox->OKButton->width() - 4);
+    AboutBox->ImageClick();
+    QCOMPARE(AboutBox->windowTitle(), QStringLiteral("Pirkolo - last changed on November 13, 1998."));
+}
+
+void SpracheTest::englishHelpFileIsPickedBesideTheGermanOne() {
+    const QDir data(sourcePath(QStringLiteral("data")));
+    QCOMPARE(uebersetzteHilfeDatei(data, QStringLiteral("game.HLP"), QStringLiteral("en")), "game.en.HLP");
+    QCOMPARE(uebersetzteHilfeDatei(data, QStringLiteral("GAME.HLP"), QStringLiteral("en_GB")), "GAME.en.HLP");
+    QCOMPARE(uebersetzteHilfeDatei(data, QStringLiteral("game.hlp"), QStringLiteral("de")), "game.hlp");
+    QCOMPARE(uebersetzteHilfeDatei(data, QStringLiteral("game.hlp"), QStringLiteral("fr")), "game.hlp");
+    QCOMPARE(uebersetzteHilfeDatei(data, QStringLiteral("game.hlp"), QString()), "game.hlp");
+    // The English file has the three pages the game asks for, each with no German on it.
+    QString error;
+    const auto english = loadHilfeDatei(data, QStringLiteral("game.en.hlp"), &error);
+    QVERIFY2(english, qPrintable(error));
+    for (const int context : {1, 100, 2}) {
+        const HilfeSeite* page = english->page(context);
+        QVERIFY(page != nullptr);
+        QVERIFY2(!looksGerman(page->title + page->markdown), qPrintable(page->title));
+        QVERIFY(!seiteZuAufwendig(page->markdown));
+    }
+    QCOMPARE(english->pages.size(), size_t(3));
+}
+
+void SpracheTest::englishViewerShowsNoGerman() {
+    English english;
+    ViewerWindow viewer;
+    viewer.setHelpLanguage(QStringLiteral("en"));
+    const QString data = sourcePath(QStringLiteral("data"));
+    for (const int context : {1, 100, 2}) {
+        viewer.showRequest({data, QStringLiteral("game.HLP"), context, {}});
+        QVERIFY2(!looksGerman(viewer.windowTitle() + viewer.pageText()), qPrintable(viewer.windowTitle()));
+        QVERIFY(viewer.windowTitle().startsWith(QStringLiteral("Pirkolo Help - ")));
+    }
+    QCOMPARE(viewer.findChild<QPushButton*>()->text(), QStringLiteral("&Back"));
+    // The error pages too.
+    viewer.showRequest({data, QStringLiteral("game.HLP"), 7, {}});
+    QCOMPARE(viewer.windowTitle(), QStringLiteral("Pirkolo Help - Error"));
+    QVERIFY(viewer.pageText().startsWith(QStringLiteral("This page cannot be shown")));
+    QVERIFY(viewer.pageText().contains(QStringLiteral("The help file “game.en.HLP” has no page number 7.")));
+    QVERIFY2(!looksGerman(viewer.pageText()), qPrintable(viewer.pageText()));
+    const QTemporaryDir empty;
+    viewer.showRequest({empty.path(), QStringLiteral("game.HLP"), 1, {}});
+    QVERIFY(
+        viewer.pageText().contains(QStringLiteral("The help file “game.HLP” was not found in the folder")));
+}
+
+int main(int argc, char** argv) {
+    if (argc == 2 && qstrcmp(argv[1], PrintLanguage) == 0) {
+        QCoreApplication app(argc, argv);
+        std::printf("%s\n", qPrintable(installTranslation(app)));
+        return 0;
+    }
+    QApplication app(argc, argv);
+    SpracheTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_sprache.moc"
