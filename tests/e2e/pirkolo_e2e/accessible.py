@@ -19,8 +19,10 @@ def press(button):
 class Accessible:
     """The game's windows as AT-SPI shows them."""
 
-    def __init__(self, pid):
+    def __init__(self, pid, status_line="Statuszeile"):
         import pyatspi
+
+        self.status_line = status_line  # the status bar's name in the game's language
 
         self.pyatspi = pyatspi
         self.pid = pid
@@ -52,7 +54,7 @@ class Accessible:
     def status(self):
         try:
             for node in self.descendants(self.app):
-                if node.name == "Statuszeile":
+                if node.name == self.status_line:
                     for label in self.descendants(node):
                         if label.getRoleName() == "label":
                             return label.name

@@ -51,7 +51,8 @@ class Image:
 
 
 class Desktop:
-    def __init__(self, data_files=None):
+    def __init__(self, data_files=None, locale=None):
+        self.locale = locale or {}
         self.tmp = tempfile.mkdtemp(prefix="pirkolo-e2e-")
         self.procs = []
         self.data_files = data_files
@@ -61,6 +62,11 @@ class Desktop:
     # --- servers -------------------------------------------------------------------------------------------
     def __enter__(self):
         self.env = dict(os.environ)
+        # The game speaks the locale's language: German, as the tests read it, unless the test names a locale.
+        for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+            self.env.pop(name, None)
+        self.env["LANG"] = "C.UTF-8"
+        self.env.update(self.locale)
         self._start_x()
         self._start_sound()
         self._start_accessibility()

@@ -22,6 +22,25 @@ AFTER_LOSS = "Neues Spiel - neues Glück ?"
 MICE = {1, 2, 3, 4}
 
 
+class Words:
+    """What the player reads the game by, in one of its languages."""
+
+    def __init__(self, banner, report, found, won, mouse, status_line):
+        self.banner = banner
+        self.report = report  # the start of the report of try n on cell x,y
+        self.found = found  # the start of a found mouse's text, before its number
+        self.won = won  # the start of the congratulation
+        self.mouse = mouse  # the word before a mouse's number in a report
+        self.status_line = status_line  # the status bar's name
+
+    def try_prefix(self, n):
+        return self.report.split(" - ")[0].format(n=n) + " "
+
+
+GERMAN = Words(BANNER, "Versuch Nr.{n} - selektiertes Feld = {x},{y} - Enfernung zu ", "Du hast Maus Nr.",
+               "Gratulation", "Maus", "Statuszeile")
+
+
 def distance_text(a, b):
     """The distance of two cells as a report writes it: the whole units, a point and the tenths rounded."""
     d = math.hypot(a[0] - b[0], a[1] - b[1])
@@ -29,24 +48,25 @@ def distance_text(a, b):
     return f"{whole}.{round((d - whole) * 10)}"
 
 
-def distances(report):
+def distances(report, mouse="Maus"):
     """The distances a report lists, as {mouse: its distance as written}."""
-    return {int(m): d for m, d in re.findall(r" Maus(\d)=(\d+\.\d)", report)}
+    return {int(m): d for m, d in re.findall(rf" {mouse}(\d)=(\d+\.\d)", report)}
 
 
-def start(d):
+def start(d, words=GERMAN):
     """Starts the game on the desktop; returns its windows as AT-SPI shows them, once the banner stands."""
     d.start_game()
-    a = Accessible(d.game.pid)
-    check(a.wait_status(lambda s: s == " " + BANNER) is not None, "the status line shows the banner")
+    a = Accessible(d.game.pid, words.status_line)
+    check(a.wait_status(lambda s: s == " " + words.banner) is not None, "the status line shows the banner")
     return a
 
 
 class Player:
     """Presses cells and keeps, for every mouse, the cells that agree with every report so far."""
 
-    def __init__(self, d, a):
+    def __init__(self, d, a, words=GERMAN):
         self.d, self.a = d, a
+        self.words = words
         self.tries = 0
         self.candidates = {i: set(CELLS) for i in MICE}
         self.found = set()
@@ -69,18 +89,19 @@ class Player:
         self.d.click(*cell_point(cell))
         if final:
             return None
-        answer = self.a.wait_status(lambda s: s.startswith((f"Versuch Nr.{self.tries} ", "Du hast Maus", "Gratulation")), 10)
+        w = self.words
+        answer = self.a.wait_status(lambda s: s.startswith((w.try_prefix(self.tries), w.found, w.won)), 10)
         self.note(answer)
-        while answer.startswith("Du hast Maus"):
-            self.found.add(int(answer[len("Du hast Maus Nr.")]))
+        while answer.startswith(w.found):
+            self.found.add(int(answer[len(w.found)]))
             answer = self.a.wait_status(lambda s: s != answer, 10)
             self.note(answer)
-        if answer.startswith("Gratulation"):
+        if answer.startswith(w.won):
             self.won = answer
             return answer
-        check(answer.startswith(f"Versuch Nr.{self.tries} - selektiertes Feld = {cell[0]},{cell[1]} - Enfernung zu "),
+        check(answer.startswith(w.report.format(n=self.tries, x=cell[0], y=cell[1])),
               f"report of try {self.tries} names the cell {cell}")
-        listed = distances(answer)
+        listed = distances(answer, w.mouse)
         missed = MICE - self.found - set(listed)
         if missed and self.finds_may_pass_unread:
             # The report leaves out the mice found by this press: they must be able to hide on the pressed cell.
