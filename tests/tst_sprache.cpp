@@ -93,6 +93,8 @@ private slots:
     void choiceFromTheLocale();
     void damagedOrMissingTranslationGivesGerman_data();
     void damagedOrMissingTranslationGivesGerman();
+    void captionsFitAndHaveUniqueAltLetters_data();
+    void captionsFitAndHaveUniqueAltLetters();
     void englishButtonsHaveUniqueAltLettersAndFit();
     void englishStatusTextsKeepTheFigures();
     void englishDialogs();
@@ -187,6 +189,39 @@ void SpracheTest::damagedOrMissingTranslationGivesGerman() {
     // A directory that is not there offers nothing.
     QCOMPARE(installTranslation(*qApp, {QStringLiteral("en")}, dir.filePath(QStringLiteral("nowhere"))),
              "de");
+}
+
+void SpracheTest::captionsFitAndHaveUniqueAltLetters_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("de") << SourceLanguage;
+    for (const QString& language : offeredLanguages(TranslationDirectory))
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void SpracheTest::captionsFitAndHaveUniqueAltLetters() {
+    QFETCH(QString, language);
+    QCOMPARE(installTranslation(*qApp, {language}, TranslationDirectory), language);
+    GameFixture f;
+    QList<QWidget*> windows = {f.form, AboutBox};
+    for (QWidget* window : windows) {
+        QSet<QKeySequence> letters;
+        const QList<TBitBtn*> buttons = window->findChildren<TBitBtn*>();
+        for (TBitBtn* b : buttons) {
+            // The face draws the glyph and then the caption; all of it stays inside the button's raised
+            // edge, without eliding. A centred face (margin -1) has the same room on both sides.
+            const int caption =
+                b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&')));
+            const int face = b->glyph().width() / 2 + b->spacing() + caption;
+            const int needed = b->margin() >= 0 ? b->margin() + face : face;
+            QVERIFY2(
+                needed <= b->width() - 2,
+                qPrintable(
+                    QStringLiteral("%1 needs %2 of %3 pixels").arg(b->text()).arg(needed).arg(b->width())));
+            if (b->text().contains(QLatin1Char('&')))
+                letters.insert(QKeySequence::mnemonic(b->text()));
+        }
+        QCOMPARE(letters.size(), int(window == f.form ? buttons.size() : letters.size()));
+    }
 }
 
 void SpracheTest::englishButtonsHaveUniqueAltLettersAndFit() {
