@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HelpRequest.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,6 +38,8 @@ QByteArray encodeHelpRequest(const HelpRequest& request) {
                      {QStringLiteral("context"), request.context}};
     if (request.gameFrame.isValid())
         json.insert(QStringLiteral("frame"), encodeFrame(request.gameFrame));
+    if (!request.language.isEmpty())
+        json.insert(QStringLiteral("language"), request.language);
     return QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n';
 }
 
@@ -56,6 +60,13 @@ std::optional<HelpRequest> decodeHelpRequest(const QByteArray& line) {
     if (!(number >= 0 && number <= 2147483647.0) || number != std::floor(number) ||
         file.toString().isEmpty() || !QDir::isAbsolutePath(dir.toString()))
         return std::nullopt;
+    // A language is a short name of letters, digits and "_" ("en", "pt_BR"); anything else names none.
+    QString language = json.value(QStringLiteral("language")).toString();
+    if (language.size() > 16 || !std::all_of(language.begin(), language.end(), [](QChar c) {
+            return c.isDigit() || c == QLatin1Char('_') || (c.toLatin1() >= 'a' && c.toLatin1() <= 'z') ||
+                   (c.toLatin1() >= 'A' && c.toLatin1() <= 'Z');
+        }))
+        language.clear();
     return HelpRequest{dir.toString(), file.toString(), int(number),
-                       decodeFrame(json.value(QStringLiteral("frame")))};
+                       decodeFrame(json.value(QStringLiteral("frame"))), language};
 }

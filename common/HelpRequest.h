@@ -12,7 +12,8 @@ struct HelpRequest {
     QString dir;  // where the game runs: the help file is looked up here
     QString file; // the help-file name as the game set it
     int context = 0;
-    QRect gameFrame{}; // where the game's window stands on the screen, frame included; empty where not told
+    QRect gameFrame{};  // where the game's window stands on the screen, frame included; empty where not told
+    QString language{}; // the language the game speaks, for the viewer to speak it too; empty where not told
     friend bool operator==(const HelpRequest&, const HelpRequest&) = default;
 };
 

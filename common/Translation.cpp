@@ -10,6 +10,11 @@ namespace {
 
 const QString FilePrefix = QStringLiteral("pirkolo_");
 const QString FileSuffix = QStringLiteral(".qm");
+const QString TranslatorName = QStringLiteral("pirkolo-translation");
+
+QTranslator* installedTranslator(const QCoreApplication& app) {
+    return app.findChild<QTranslator*>(TranslatorName, Qt::FindDirectChildrenOnly);
+}
 
 } // namespace
 
@@ -44,10 +49,16 @@ QString installTranslation(QCoreApplication& app, const QString& directory) {
 
 QString installTranslation(QCoreApplication& app, const QStringList& playerLanguages,
                            const QString& directory) {
+    if (QTranslator* before = installedTranslator(app)) {
+        QCoreApplication::removeTranslator(before);
+        delete before;
+    }
     const QString language = chooseLanguage(playerLanguages, offeredLanguages(directory));
     if (language == SourceLanguage)
         return language;
     auto* translator = new QTranslator(&app);
+    translator->setObjectName(TranslatorName);
+    translator->setProperty("language", language);
     // A damaged or unreadable file does not load: the texts then stay German, never empty.
     if (!translator->load(FilePrefix + language + FileSuffix, directory) || translator->isEmpty() ||
         !QCoreApplication::installTranslator(translator)) {
@@ -55,4 +66,9 @@ QString installTranslation(QCoreApplication& app, const QStringList& playerLangu
         return SourceLanguage;
     }
     return language;
+}
+
+QString spokenLanguage(const QCoreApplication& app) {
+    const QTranslator* translator = installedTranslator(app);
+    return translator != nullptr ? translator->property("language").toString() : SourceLanguage;
 }

@@ -25,6 +25,10 @@ QStringList offeredLanguages(const QString& directory);
 // Installs into the application the translation for the player's languages (QLocale::system(), which on Linux
 // reads LANGUAGE, then LC_ALL, LC_MESSAGES and LANG) and returns its language. Where none fits, or where its
 // file cannot be loaded, nothing is installed, the texts stay as written and the source language is returned.
+// A translation installed before is taken out first.
 QString installTranslation(QCoreApplication& app, const QString& directory = TranslationDirectory);
 QString installTranslation(QCoreApplication& app, const QStringList& playerLanguages,
                            const QString& directory);
+
+// The language the application speaks: that of the translation installed, or the source language.
+QString spokenLanguage(const QCoreApplication& app);

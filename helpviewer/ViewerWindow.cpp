@@ -3,6 +3,9 @@
 
 #include "PageAccessible.h"
 #include "SeitenDokument.h"
+#include "Translation.h"
+
+#include <QCoreApplication>
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -20,7 +23,7 @@ QString viewerName() {
 } // namespace
 
 ViewerWindow::ViewerWindow(QWidget* parent)
-    : QWidget(parent), back_(new QPushButton(tr("&Zurück"), this)), browser_(new HilfeBrowser(this)) {
+    : QWidget(parent), back_(new QPushButton(this)), browser_(new HilfeBrowser(this)) {
     setWindowTitle(viewerName());
     resize(640, 540);
     auto* bar = new QHBoxLayout;
@@ -31,10 +34,22 @@ ViewerWindow::ViewerWindow(QWidget* parent)
     layout->addWidget(browser_);
     back_->setEnabled(false);
     browser_->setOpenLinks(false);
-    browser_->setAccessibleName(tr("Seite"));
+    translateControls();
     connect(back_, &QPushButton::clicked, this, &ViewerWindow::goBack);
     connect(browser_, &QTextBrowser::anchorClicked, this, &ViewerWindow::followLink);
     setUpKeyboardReading();
+}
+
+void ViewerWindow::translateControls() {
+    back_->setText(tr("&Zurück"));
+    browser_->setAccessibleName(tr("Seite"));
+}
+
+void ViewerWindow::speak(const QString& language) {
+    if (language.isEmpty() || language == helpLanguage_)
+        return;
+    helpLanguage_ = installTranslation(*QCoreApplication::instance(), {language}, TranslationDirectory);
+    translateControls();
 }
 
 void ViewerWindow::setUpKeyboardReading() {
@@ -109,6 +124,8 @@ void ViewerWindow::placeBeside(const QRect& gameFrame) {
 }
 
 void ViewerWindow::showRequest(const HelpRequest& request) {
+    // One viewer serves every game of the desktop: it speaks the language of the game that asked last.
+    speak(request.language);
     history_.push_back(request);
     display(request);
     placeBeside(request.gameFrame);

@@ -27,6 +27,8 @@ public:
     void goBack();
     // The pages come from the help file's translation into this language where there is one.
     void setHelpLanguage(const QString& language) { helpLanguage_ = language; }
+    // Speaks the language a game asks in, where the viewer has it, with the pages of that language.
+    void speak(const QString& language);
 
     // Stands beside the game's window where the screen has room for it, and otherwise in the roomiest space
     // beside it, narrower; never over the game where there is room for a readable page. A viewer the player
@@ -40,6 +42,7 @@ public:
 
 private:
     void setUpKeyboardReading();
+    void translateControls();
     void display(const HelpRequest& request);
     void followLink(const QUrl& url);
     void setPage(const QString& title, const QString& markdown);

@@ -101,6 +101,9 @@ private slots:
     void englishInformationDialogFitsAndDatesInEnglish();
     void englishHelpFileIsPickedBesideTheGermanOne();
     void englishViewerShowsNoGerman();
+    void viewerSpeaksTheLanguageOfTheGameThatAsks();
+    void requestCarriesOnlyALanguageName_data();
+    void requestCarriesOnlyALanguageName();
 };
 
 void SpracheTest::choiceFromThePlayersLanguages_data() {
@@ -358,6 +361,52 @@ void SpracheTest::englishViewerShowsNoGerman() {
     viewer.showRequest({empty.path(), QStringLiteral("game.HLP"), 1, {}});
     QVERIFY(
         viewer.pageText().contains(QStringLiteral("The help file “game.HLP” was not found in the folder")));
+}
+
+void SpracheTest::viewerSpeaksTheLanguageOfTheGameThatAsks() {
+    ViewerWindow viewer; // started German
+    viewer.setHelpLanguage(SourceLanguage);
+    const QString data = sourcePath(QStringLiteral("data"));
+    auto* back = viewer.findChild<QPushButton*>();
+    viewer.showRequest({data, QStringLiteral("game.HLP"), 1, {}, QStringLiteral("en")});
+    QCOMPARE(viewer.windowTitle(), QStringLiteral("Pirkolo Help - How to play"));
+    QCOMPARE(back->text(), QStringLiteral("&Back"));
+    QCOMPARE(spokenLanguage(*qApp), "en");
+    viewer.showRequest({data, QStringLiteral("game.HLP"), 100, {}, QString()}); // told nothing: stays
+    QCOMPARE(viewer.windowTitle(), QStringLiteral("Pirkolo Help - Basic Code"));
+    QCOMPARE(back->text(), QStringLiteral("&Back"));
+    viewer.showRequest({data, QStringLiteral("game.HLP"), 1, {}, QStringLiteral("de")});
+    QCOMPARE(viewer.windowTitle(), QStringLiteral("Pirkolo-Hilfe - Spielanleitung"));
+    QCOMPARE(back->text(), QStringLiteral("&Zurück"));
+    QCOMPARE(spokenLanguage(*qApp), SourceLanguage);
+    // A language the viewer lacks gives the German pages.
+    viewer.showRequest({data, QStringLiteral("game.HLP"), 2, {}, QStringLiteral("fr")});
+    QCOMPARE(viewer.windowTitle(), QStringLiteral("Pirkolo-Hilfe - Die gigantischen CD-ROM's"));
+}
+
+void SpracheTest::requestCarriesOnlyALanguageName_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("decoded");
+    QTest::newRow("en") << "en"
+                        << "en";
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "pt_BR";
+    QTest::newRow("none") << QString() << QString();
+    QTest::newRow("a path") << "../../etc/passwd" << QString();
+    QTest::newRow("a dot") << "en.qm" << QString();
+    QTest::newRow("a blank") << "en GB" << QString();
+    QTest::newRow("too long") << QString(17, QLatin1Char('a')) << QString();
+    QTest::newRow("not ASCII") << "ünglish" << QString();
+}
+
+void SpracheTest::requestCarriesOnlyALanguageName() {
+    QFETCH(QString, language);
+    QFETCH(QString, decoded);
+    const HelpRequest request{QStringLiteral("/tmp"), QStringLiteral("game.hlp"), 1, {}, language};
+    const auto back = decodeHelpRequest(encodeHelpRequest(request));
+    QVERIFY(back);
+    QCOMPARE(back->language, decoded);
+    QCOMPARE(back->context, 1);
 }
 
 int main(int argc, char** argv) {

@@ -2,6 +2,7 @@
 #include "system/HelpViewer.h"
 
 #include "HelpChannel.h"
+#include "Translation.h"
 #include "system/Installed.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,8 @@ QString viewerProgram() {
 } // namespace
 
 void HelpViewerProcess::showContext(const QString& helpFile, int context, const QRect& gameFrame) {
-    const HelpRequest request{QDir::currentPath(), helpFile, context, gameFrame};
+    const HelpRequest request{QDir::currentPath(), helpFile, context, gameFrame,
+                              spokenLanguage(*QCoreApplication::instance())};
     if (sendHelpRequest(helpChannelPath(), request))
         return;
     // No viewer runs: start one, on its own, so that it outlives the game.
