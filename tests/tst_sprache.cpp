@@ -203,6 +203,21 @@ void SpracheTest::captionsFitAndHaveUniqueAltLetters_data() {
 
 void SpracheTest::captionsFitAndHaveUniqueAltLetters() {
     QFETCH(QString, language);
+    // The longest texts of the status line: a report of a two-digit try on cell 10,10 with four two-digit
+    // distances, the win after 15 tries, the banner with its leading blank, ...
+    const auto longest = [] {
+        const std::array<Feld, 4> far = {Feld{1, 1}, Feld{1, 2}, Feld{2, 1}, Feld{1, 3}};
+        return QStringList{EntfernungsBericht(15, {10, 10}, far, {true, true, true, true}),
+                           GewonnenText(15),
+                           QLatin1Char(' ') + BannerText,
+                           KeinSpielText,
+                           NeuesGlueckText,
+                           StandartModusText + QStringLiteral("15"),
+                           ExpandModusText + QStringLiteral("15"),
+                           EasyModusText + QStringLiteral("15"),
+                           BereitsGefundenText(4)};
+    };
+    const QStringList german = longest();
     QCOMPARE(installTranslation(*qApp, {language}, TranslationDirectory), language);
     GameFixture f;
     QList<QWidget*> windows = {f.form, AboutBox};
@@ -224,6 +239,14 @@ void SpracheTest::captionsFitAndHaveUniqueAltLetters() {
                 letters.insert(QKeySequence::mnemonic(b->text()));
         }
         QCOMPARE(letters.size(), int(window == f.form ? buttons.size() : letters.size()));
+    }
+    // Each stands in the status line whole, or where the German one is cut off there (the longest report
+    // is), it is no wider than the German.
+    const QFontMetrics status = f.form->StatusBar1->fontMetrics();
+    const QStringList translated = longest();
+    for (qsizetype i = 0; i < translated.size(); ++i) {
+        const int room = std::max(f.form->StatusBar1->width() - 8, status.horizontalAdvance(german[i]));
+        QVERIFY2(status.horizontalAdvance(translated[i]) <= room, qPrintable(translated[i]));
     }
 }
 
@@ -283,7 +306,8 @@ void SpracheTest::englishStatusTextsKeepTheFigures() {
         QVERIFY2(!looksGerman(text), qPrintable(text));
     // The board's cells and pictures as a screen reader names them.
     QCOMPARE(f.form->Image3->accessibleName(), QStringLiteral("Board"));
-    QCOMPARE(f.form->Image3->cellName({3, 3}), QStringLiteral("Cell 4,7, Mouse 1")); // the picture at start
+    QCOMPARE(f.form->Image3->cellName({3, 3}),
+             QStringLiteral("Cell 4,7, Mouse 1")); // the picture at start
     QCOMPARE(f.form->Maus2Image->accessibleName(), QStringLiteral("Mouse 2"));
     QCOMPARE(f.form->ZielImage->accessibleName(), QStringLiteral("Target"));
     QCOMPARE(f.form->StatusBar1->accessibleName(), QStringLiteral("Status line"));
