@@ -223,6 +223,7 @@ void SpracheTest::captionsFitAndHaveUniqueAltLetters() {
     QList<QWidget*> windows = {f.form, AboutBox};
     for (QWidget* window : windows) {
         QSet<QKeySequence> letters;
+        int marked = 0; // buttons with an Alt letter
         const QList<TBitBtn*> buttons = window->findChildren<TBitBtn*>();
         for (TBitBtn* b : buttons) {
             // The face draws the glyph and then the caption; all of it stays inside the button's raised
@@ -235,10 +236,14 @@ void SpracheTest::captionsFitAndHaveUniqueAltLetters() {
                 needed <= b->width() - 2,
                 qPrintable(
                     QStringLiteral("%1 needs %2 of %3 pixels").arg(b->text()).arg(needed).arg(b->width())));
-            if (b->text().contains(QLatin1Char('&')))
+            if (b->text().contains(QLatin1Char('&'))) {
                 letters.insert(QKeySequence::mnemonic(b->text()));
+                ++marked;
+            }
         }
-        QCOMPARE(letters.size(), int(window == f.form ? buttons.size() : letters.size()));
+        QCOMPARE(letters.size(), marked); // no two buttons of a window share their Alt letter
+        if (window == f.form)
+            QCOMPARE(marked, int(buttons.size())); // and every button of the main window has one
     }
     // Each stands in the status line whole, or where the German one is cut off there (the longest report
     // is), it is no wider than the German.
