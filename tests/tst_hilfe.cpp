@@ -4,10 +4,12 @@
 #include "HelpChannel.h"
 #include "HelpServer.h"
 #include "HilfeDatei.h"
+#include "LocalSocket.h"
 #include "SeitenDokument.h"
 #include "TestFiles.h"
 #include "UniqueFd.h"
 #include "ViewerWindow.h"
+#include "system/HelpViewer.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
@@ -73,7 +75,12 @@ bool isPrivateDirectory(const QString& dir) {
 class HilfeTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { qRegisterMetaType<HelpRequest>(); }
+    void initTestCase() {
+        qRegisterMetaType<HelpRequest>();
+        // The channel's name follows the display; these tests name it without one.
+        qunsetenv("DISPLAY");
+        qunsetenv("WAYLAND_DISPLAY");
+    }
     void readsPagesByContextNumber();
     void malformedFilesAreReported_data();
     void malformedFilesAreReported();
@@ -96,6 +103,12 @@ private slots:
     void channelLivesInAPrivateDirectory();
     void somethingElseAtTheChannelPathIsSteppedAround();
     void gameTalksOnlyToAViewerOfThisUser();
+    void onlyADeadSocketIsRemoved();
+    void aViewerRemovesOnlyItsOwnSocket();
+    void aFullQueueNeitherHoldsTheGameNorStartsAViewer();
+    void eachDisplayHasAViewerOfItsOwn();
+    void aRuntimeDirectoryTooLongForASocketFallsBack();
+    void noChannelStartsOneViewerNotOnePerPress();
     void idleConnectionsAreDropped();
     void manyIdleConnectionsDoNotCloseTheServer();
     void rawHtmlInAPageIsShownAsText();
@@ -487,6 +500,157 @@ void HilfeTest::gameTalksOnlyToAViewerOfThisUser() {
     QVERIFY2(seen != 'R', "the request reached another user's socket");
     int status = 0;
     ::waitpid(child, &status, 0);
+}
+
+namespace {
+
+// A viewer program that only counts how often it is started, one line each start.
+struct CountingViewer {
+    QTemporaryDir dir;
+    QString starts = dir.filePath("starts");
+    CountingViewer() {
+        const QString program = dir.filePath("viewer");
+        writeFile(program, "#!/bin/sh\necho started >> '" + starts.toUtf8() + "'\n");
+        QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        qputenv("PIRKOLO_HELP_VIEWER", QFile::encodeName(program));
+    }
+    ~CountingViewer() { qunsetenv("PIRKOLO_HELP_VIEWER"); }
+    int count() const {
+        QFile f(starts);
+        return f.open(QIODevice::ReadOnly) ? int(f.readAll().count('\n')) : 0;
+    }
+};
+
+// Fills the queue of the listener at path (that never accepts) until a connection would wait.
+std::vector<UniqueFd> fillQueue(const QString& path) {
+    std::vector<UniqueFd> queued;
+    for (int i = 0; i < 1000; ++i) {
+        ConnectOutcome outcome;
+        UniqueFd c = connectLocal(path, 0, &outcome);
+        if (!c)
+            break;
+        queued.push_back(std::move(c));
+    }
+    return queued;
+}
+
+} // namespace
+
+void HilfeTest::onlyADeadSocketIsRemoved() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("hilfe.socket");
+    {
+        HelpServer stopped; // listens, and takes nothing while this test does not run the event loop
+        QVERIFY(stopped.listen(path));
+        QVERIFY(!HelpServer::removeStale(path));
+        QVERIFY(QFileInfo::exists(path));
+        const auto queued = fillQueue(path);
+        QVERIFY(!HelpServer::removeStale(path)); // busy is not dead either
+        QVERIFY(QFileInfo::exists(path));
+    }
+    // A socket that nobody listens at any more is removed.
+    UniqueFd left(::socket(AF_UNIX, SOCK_STREAM, 0));
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, QFile::encodeName(path).constData(), sizeof addr.sun_path - 1);
+    QCOMPARE(::bind(left.get(), reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    left.reset();
+    QVERIFY(HelpServer::removeStale(path));
+    QVERIFY(!QFileInfo::exists(path));
+}
+
+void HilfeTest::aViewerRemovesOnlyItsOwnSocket() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("hilfe.socket");
+    auto first = std::make_unique<HelpServer>();
+    QVERIFY(first->listen(path));
+    QVERIFY(QFile::remove(path)); // taken over: the first one's socket has gone from the name
+    HelpServer second;
+    QVERIFY(second.listen(path));
+    QSignalSpy spy(&second, &HelpServer::requested);
+    first.reset(); // the first one closes
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(sendHelpRequest(path, {"/spiel", "game.hlp", 1}));
+    QTRY_COMPARE(spy.count(), 1);
+}
+
+void HilfeTest::aFullQueueNeitherHoldsTheGameNorStartsAViewer() {
+    QTemporaryDir runtime;
+    QCOMPARE(::chmod(QFile::encodeName(runtime.path()).constData(), 0700), 0);
+    const RuntimeDir env(runtime.path().toUtf8());
+    const CountingViewer viewer;
+    HelpServer stopped;
+    QVERIFY(stopped.listen(helpChannelPath()));
+    const auto queued = fillQueue(helpChannelPath());
+    QVERIFY(!queued.empty());
+    QElapsedTimer took;
+    took.start();
+    HelpViewerProcess game;
+    for (int press = 0; press < 3; ++press)
+        game.showContext("game.hlp", 1, {});
+    const qint64 ms = took.elapsed();
+    QVERIFY2(ms < 200, qPrintable(QString("three presses held the game %1 ms").arg(ms)));
+    QTest::qWait(300);
+    QCOMPARE(viewer.count(), 0); // the viewer is there, only busy: another would take its name away
+}
+
+void HilfeTest::eachDisplayHasAViewerOfItsOwn() {
+    // Two sessions of one user share the runtime directory: each display has its own viewer.
+    QTemporaryDir runtime;
+    QCOMPARE(::chmod(QFile::encodeName(runtime.path()).constData(), 0700), 0);
+    const RuntimeDir env(runtime.path().toUtf8());
+    qputenv("DISPLAY", ":1");
+    const QString first = helpChannelPath();
+    qputenv("DISPLAY", ":2");
+    const QString second = helpChannelPath();
+    qputenv("DISPLAY", "/tmp/launch-x/org.xquartz:0");
+    const QString third = helpChannelPath();
+    qunsetenv("DISPLAY");
+    for (const QString& path : {first, second, third})
+        QVERIFY2(path.startsWith(runtime.path() + "/") && fitsLocalSocket(path), qPrintable(path));
+    QVERIFY(first != second);
+    QVERIFY(third != first && third != second);
+}
+
+void HilfeTest::aRuntimeDirectoryTooLongForASocketFallsBack() {
+    QTemporaryDir base;
+    QString longDir = base.path();
+    while (longDir.size() < 100)
+        longDir += "/laenger";
+    QVERIFY(QDir().mkpath(longDir));
+    QCOMPARE(::chmod(QFile::encodeName(longDir).constData(), 0700), 0);
+    const RuntimeDir env(longDir.toUtf8());
+    const QString path = helpChannelPath(HelpChannelSide::Viewer);
+    QVERIFY2(!path.isEmpty() && QFile::encodeName(path).size() < qsizetype(sizeof(sockaddr_un::sun_path)),
+             qPrintable(path));
+    QVERIFY2(isPrivateDirectory(QFileInfo(path).path()), qPrintable(path));
+    QCOMPARE(helpChannelPath(HelpChannelSide::Game), path);
+}
+
+void HilfeTest::noChannelStartsOneViewerNotOnePerPress() {
+    if (getuid() != 0)
+        QSKIP("needs root to take the private directories' names as another user");
+    QTemporaryDir tmp;
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    for (const char* suffix : {"", "-1", "-2", "-3"}) {
+        const QByteArray squatted =
+            QFile::encodeName(tmp.filePath(QString("pirkolo-%1").arg(getuid()) + suffix));
+        QCOMPARE(::mkdir(squatted.constData(), 0755), 0);
+        QCOMPARE(::chown(squatted.constData(), 65534, 65534), 0);
+    }
+    {
+        const RuntimeDir env("");
+        const CountingViewer viewer;
+        QCOMPARE(helpChannelPath(), QString());
+        HelpViewerProcess game;
+        for (int press = 0; press < 4; ++press)
+            game.showContext("game.hlp", 1 + press, {});
+        QTRY_COMPARE(viewer.count(), 1);
+        QTest::qWait(300);
+        QCOMPARE(viewer.count(), 1);
+    }
+    qputenv("TMPDIR", oldTmp);
 }
 
 void HilfeTest::idleConnectionsAreDropped() {
