@@ -12,11 +12,14 @@
 #include "system/HelpViewer.h"
 
 #include <QAccessible>
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 #include <QLocalSocket>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -113,6 +116,7 @@ private slots:
     void manyIdleConnectionsDoNotCloseTheServer();
     void rawHtmlInAPageIsShownAsText();
     void picturesComeOnlyFromTheHelpFilesDirectory();
+    void aPagesPicturesKeepToItsBudget();
     void badHelpFilesLeaveTheViewerUsable_data();
     void badHelpFilesLeaveTheViewerUsable();
 };
@@ -748,6 +752,56 @@ void HilfeTest::picturesComeOnlyFromTheHelpFilesDirectory() {
         QVERIFY2(loads(refused) == no, qPrintable(refused));
     b.setImageDirectory({});
     QCOMPARE(loads("bild.png"), no); // a problem page shows no pictures at all
+}
+
+namespace {
+
+// A progressive JPEG with extra scans of no data before its end, as many as asked for.
+QByteArray jpegWithScans(int extra) {
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(picture);
+    QByteArray bytes = buffer.data();
+    // An AC scan of the first component, with nothing coded in it.
+    const QByteArray emptyScan("\xFF\xDA\x00\x08\x01\x01\x00\x01\x3F\x00", 10);
+    bytes.insert(bytes.size() - 2, emptyScan.repeated(extra));
+    return bytes;
+}
+
+} // namespace
+
+void HilfeTest::aPagesPicturesKeepToItsBudget() {
+    QTemporaryDir dir;
+    QImage picture(1024, 1024, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    QVERIFY(picture.save(dir.filePath("bild.png")));
+    writeFile(dir.filePath("wenige.jpg"), jpegWithScans(10));
+    writeFile(dir.filePath("viele.jpg"), jpegWithScans(10000));
+    HilfeBrowser b;
+    b.setImageDirectory(dir.path());
+    b.showMarkdown("Seite");
+    // The pictures go to the document as pixmaps, made once, not as images converted at every look.
+    const QVariant first = b.loadResource(QTextDocument::ImageResource, QUrl("bild.png"));
+    QCOMPARE(first.userType(), int(QMetaType::QPixmap));
+    // Every reference counts, also one that names the same file by another URL.
+    int shown = 1;
+    for (int i = 1; i < 1000; ++i)
+        shown += !b.loadResource(QTextDocument::ImageResource, QUrl(QString("bild.png?%1").arg(i)))
+                      .value<QPixmap>()
+                      .isNull();
+    QCOMPARE(qint64(shown), MaxSeitenPixel / (1024 * 1024));
+    b.showMarkdown("Die nächste Seite"); // has a budget of its own
+    QVERIFY(!b.loadResource(QTextDocument::ImageResource, QUrl("bild.png")).value<QPixmap>().isNull());
+    // A JPEG of a few scans is shown; one of thousands is refused before it is decoded.
+    QVERIFY(!b.loadResource(QTextDocument::ImageResource, QUrl("wenige.jpg")).value<QPixmap>().isNull());
+    QElapsedTimer took;
+    took.start();
+    QVERIFY(b.loadResource(QTextDocument::ImageResource, QUrl("viele.jpg")).value<QPixmap>().isNull());
+    qInfo("a JPEG of 10,000 scans refused in %lld ms", took.elapsed());
 }
 
 void HilfeTest::badHelpFilesLeaveTheViewerUsable_data() {

@@ -49,10 +49,10 @@ def prepare(d, case):
         return [], "is not a private directory", None
     elif case == "stale_socket":
         s = socket.socket(socket.AF_UNIX)
-        s.bind(os.path.join(env["XDG_RUNTIME_DIR"], "pirkolo-hilfe.socket"))
+        s.bind(os.path.join(env["XDG_RUNTIME_DIR"], desktop.channel_socket(env)))
         s.close()  # the file stays, nobody listens
     elif case == "directory_at_channel":
-        os.makedirs(os.path.join(env["XDG_RUNTIME_DIR"], "pirkolo-hilfe.socket"))
+        os.makedirs(os.path.join(env["XDG_RUNTIME_DIR"], desktop.channel_socket(env)))
     elif case == "few_descriptors":
         return ["prlimit", "--nofile=48:48", "--"], None, None
     elif case == "working_dir_deleted":
