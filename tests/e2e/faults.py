@@ -147,7 +147,41 @@ def run_case(case):
             unmount_stalling(d)
 
 
+def run_density_case(d):
+    """A desktop that says its screen has a hundred times the usual density (as Xft.dpi: 9600 says): the game
+    starts at a density within reason, says so, and Alt+E ends it."""
+    env = dict(d.env, QT_FONT_DPI="9600")
+    start = time.monotonic()
+    d.start_game_under([], env=env)
+    shown = time.monotonic() - start
+    pid = d.game.pid
+    size = d.geometry()
+    width, height = size["WIDTH"], size["HEIGHT"]
+    d.focus()
+    t = time.monotonic()
+    d.key("alt+e")
+    ended = wait_for(lambda: d.game.poll() is not None, 20)
+    end_took = time.monotonic() - t
+    output = d.game_output()
+    print(f"  absurd_screen_density: window {width} x {height} after {shown:.1f} s, end after {end_took:.1f} s;"
+          f" stderr: {output.strip()[:300]!r}", flush=True)
+    problems = []
+    if width > 4 * 600 or height > 4 * 450:
+        problems.append(f"the window is {width} x {height}")
+    if not ended:
+        problems.append("Alt+E did not end the game within 20 s")
+    elif d.game.returncode != 0:
+        problems.append(f"exit {d.game.returncode}")
+    if processes.alive(pid):
+        problems.append("the game process is left behind")
+    if "beyond any screen's" not in output:
+        problems.append("stderr does not say that the density is bounded")
+    return problems
+
+
 def run_case_on(d, case):
+    if case == "absurd_screen_density":
+        return run_density_case(d)
     prefix, says, after = prepare(d, case)
     start = time.monotonic()
     d.start_game_under(prefix, cwd=getattr(d, "game_dir", None))
@@ -208,7 +242,7 @@ def main():
     cases = sys.argv[1:] or ["no_sound_server", "never_answering_sound_server", "no_dbus", "home_unset",
                              "runtime_dir_unset", "runtime_dir_hostile", "stale_socket", "directory_at_channel",
                              "few_descriptors", "working_dir_deleted", "working_dir_read_only",
-                             "sound_server_gone_mid_cue", "stalled_file_system"]
+                             "sound_server_gone_mid_cue", "stalled_file_system", "absurd_screen_density"]
     failed = []
     for case in cases:
         if case == "working_dir_read_only" and not can_mount():
