@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/TDialogForm.h"
 
+#include "toolkit/Application.h"
 #include "toolkit/TopLevelWindows.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@ int TDialogForm::ShowModal() {
     setWindowModality(Qt::ApplicationModal);
     modalResult_ = None;
     modal_ = true;
+    // Wherever the main window stands, the whole form is seen: a modal form off the screen holds the program.
+    KeepOnScreenOf(this, Application != nullptr ? Application->MainForm() : nullptr);
     show();
     raise();
     activateWindow();
