@@ -89,6 +89,8 @@ private slots:
     void malformedFilesAreReported();
     void theShippedHelpFileHasItsThreePages();
     void helpFileIsFoundInAnyCaseAndMissingOneReported();
+    void caseTwinsGiveEveryButtonTheSameFile_data();
+    void caseTwinsGiveEveryButtonTheSameFile();
     void requestsSurviveTheirEncoding();
     void malformedRequestsAreDropped_data();
     void malformedRequestsAreDropped();
@@ -176,6 +178,31 @@ void HilfeTest::helpFileIsFoundInAnyCaseAndMissingOneReported() {
         QVERIFY2(loadHilfeDatei(QDir(dir.path()), name, &error), name);
     QVERIFY(!loadHilfeDatei(QDir(dir.path()), "other.hlp", &error));
     QVERIFY2(error.contains("nicht gefunden") && error.contains("other.hlp"), qPrintable(error));
+}
+
+void HilfeTest::caseTwinsGiveEveryButtonTheSameFile_data() {
+    QTest::addColumn<QStringList>("present"); // files whose names differ only in case
+    QTest::addColumn<QString>("read");        // the one every name reads
+    QTest::newRow("two, none in small letters") << QStringList{"Game.hlp", "game.HLP"} << "Game.hlp";
+    QTest::newRow("three, none in small letters")
+        << QStringList{"game.HLP", "GAME.HLP", "Game.hlp"} << "GAME.HLP";
+    QTest::newRow("one in small letters") << QStringList{"GAME.HLP", "game.hlp", "game.HLP"} << "game.hlp";
+}
+
+void HilfeTest::caseTwinsGiveEveryButtonTheSameFile() {
+    QFETCH(QStringList, present);
+    QFETCH(QString, read);
+    QTemporaryDir dir;
+    for (const QString& name : present)
+        writeFile(dir.filePath(name), "@page 1 " + name.toUtf8() + "\nx\n");
+    // The names the three buttons give, and the program start's.
+    for (const char* asked : {"game.hlp", "game.HLP", "GAME.HLP"}) {
+        QString error;
+        const auto file = loadHilfeDatei(QDir(dir.path()), asked, &error);
+        QVERIFY2(file, qPrintable(error));
+        QCOMPARE(file->page(1)->title, read);
+        QCOMPARE(findFileIgnoringCase(QDir(dir.path()), asked), std::optional<QString>(dir.filePath(read)));
+    }
 }
 
 void HilfeTest::requestsSurviveTheirEncoding() {
