@@ -2,6 +2,7 @@
 #include "HelpRequest.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -30,12 +31,25 @@ QRect decodeFrame(const QJsonValue& value) {
 
 } // namespace
 
+HelpRequest helpRequestIn(const QByteArray& dir, const QString& file, int context, const QRect& gameFrame) {
+    HelpRequest request{QFile::decodeName(dir), file, context, gameFrame};
+    if (QFile::encodeName(request.dir) != dir)
+        request.dirBytes = dir;
+    return request;
+}
+
+QByteArray directoryOf(const HelpRequest& request) {
+    return request.dirBytes.isEmpty() ? QFile::encodeName(request.dir) : request.dirBytes;
+}
+
 QByteArray encodeHelpRequest(const HelpRequest& request) {
     QJsonObject json{{QStringLiteral("dir"), request.dir},
                      {QStringLiteral("file"), request.file},
                      {QStringLiteral("context"), request.context}};
     if (request.gameFrame.isValid())
         json.insert(QStringLiteral("frame"), encodeFrame(request.gameFrame));
+    if (!request.dirBytes.isEmpty())
+        json.insert(QStringLiteral("dirBytes"), QString::fromLatin1(request.dirBytes.toBase64()));
     return QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n';
 }
 
@@ -56,6 +70,18 @@ std::optional<HelpRequest> decodeHelpRequest(const QByteArray& line) {
     if (!(number >= 0 && number <= 2147483647.0) || number != std::floor(number) ||
         file.toString().isEmpty() || !QDir::isAbsolutePath(dir.toString()))
         return std::nullopt;
-    return HelpRequest{dir.toString(), file.toString(), int(number),
-                       decodeFrame(json.value(QStringLiteral("frame")))};
+    HelpRequest request{dir.toString(), file.toString(), int(number),
+                        decodeFrame(json.value(QStringLiteral("frame")))};
+    // The directory's own bytes, where the game had to send them; a value that is not such a path is no
+    // request of a game.
+    const QJsonValue bytes = json.value(QStringLiteral("dirBytes"));
+    if (!bytes.isUndefined()) {
+        const auto decoded = QByteArray::fromBase64Encoding(bytes.toString().toLatin1(),
+                                                            QByteArray::AbortOnBase64DecodingErrors);
+        if (!bytes.isString() || !decoded || !decoded.decoded.startsWith('/') ||
+            decoded.decoded.contains('\0'))
+            return std::nullopt;
+        request.dirBytes = decoded.decoded;
+    }
+    return request;
 }

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <sys/stat.h>
 
 const HilfeSeite* HilfeDatei::page(int context) const {
     for (const HilfeSeite& p : pages)
@@ -63,9 +64,15 @@ std::optional<HilfeDatei> parseHilfeDatei(const QByteArray& bytes, QString* erro
 }
 
 std::optional<HilfeDatei> loadHilfeDatei(const QDir& dir, const QString& name, QString* error) {
-    const auto path = findFileIgnoringCase(dir, name);
+    return loadHilfeDatei(QFile::encodeName(dir.path()), name, error);
+}
+
+std::optional<HilfeDatei> loadHilfeDatei(const QByteArray& dirBytes, const QString& name, QString* error) {
+    const auto path = findFileIgnoringCase(dirBytes, QFile::encodeName(name));
+    const QDir dir(QFile::decodeName(dirBytes)); // for the words of a message only
     if (!path) {
-        if (QFileInfo::exists(dir.filePath(name)) || QFileInfo(dir.filePath(name)).isSymLink())
+        struct stat st {};
+        if (::lstat((dirBytes + '/' + QFile::encodeName(name)).constData(), &st) == 0)
             *error =
                 QStringLiteral("„%1“ im Verzeichnis %2 ist keine Datei, die sich lesen lässt (sondern ein "
                                "Verzeichnis, ein Gerät, eine Pipe oder ein Verweis ins Leere).")

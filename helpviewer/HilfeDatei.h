@@ -25,6 +25,8 @@ std::optional<HilfeDatei> parseHilfeDatei(const QByteArray& bytes, QString* erro
 
 // Reads the help file named name in dir, without regard to the case of its letters.
 std::optional<HilfeDatei> loadHilfeDatei(const QDir& dir, const QString& name, QString* error);
+// The same for a directory named by the file system's bytes.
+std::optional<HilfeDatei> loadHilfeDatei(const QByteArray& dir, const QString& name, QString* error);
 
 inline constexpr qint64 MaxHilfeDateiBytes = 4 * 1024 * 1024;
 

@@ -5,12 +5,15 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
 #include <QTextDocument>
 #include <QUrl>
+#include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -24,6 +27,12 @@ int jpegScans(const QByteArray& bytes) {
     return scans;
 }
 
+// The path with every link followed, as the file system's bytes; empty where it leads nowhere.
+QByteArray canonical(const QByteArray& path) {
+    const std::unique_ptr<char, decltype(&::free)> real(::realpath(path.constData(), nullptr), &::free);
+    return real ? QByteArray(real.get()) : QByteArray();
+}
+
 bool isJpeg(const QByteArray& bytes) {
     return bytes.startsWith("\xFF\xD8");
 }
@@ -31,6 +40,10 @@ bool isJpeg(const QByteArray& bytes) {
 } // namespace
 
 HilfeBrowser::HilfeBrowser(QWidget* parent) : QTextBrowser(parent) {}
+
+void HilfeBrowser::setImageDirectory(const QString& dir) {
+    imageDir_ = dir.isEmpty() ? QByteArray() : QFile::encodeName(dir);
+}
 
 void HilfeBrowser::showMarkdown(const QString& markdown) {
     pixelsLeft_ = MaxSeitenPixel;
@@ -60,9 +73,9 @@ QImage HilfeBrowser::loadPicture(const QUrl& name) {
     if (imageDir_.isEmpty() || !name.scheme().isEmpty() || !name.host().isEmpty() || name.path().isEmpty() ||
         name.path().startsWith(QLatin1Char('/')))
         return {};
-    const QString dir = QFileInfo(imageDir_).canonicalFilePath();
-    const QString path = QFileInfo(QDir(imageDir_).filePath(name.path())).canonicalFilePath();
-    if (dir.isEmpty() || path.isEmpty() || !path.startsWith(dir + QLatin1Char('/')))
+    const QByteArray dir = canonical(imageDir_);
+    const QByteArray path = canonical(imageDir_ + '/' + QFile::encodeName(name.path()));
+    if (dir.isEmpty() || path.isEmpty() || !path.startsWith(dir + '/'))
         return {};
     const FileContent content = readRegularFile(path, MaxBildBytes);
     if (content.problem != FileContent::Problem::None)

@@ -17,7 +17,8 @@ class HilfeBrowser : public QTextBrowser {
 public:
     explicit HilfeBrowser(QWidget* parent = nullptr);
     // Where the pictures of the next page may come from; empty for none.
-    void setImageDirectory(const QString& dir) { imageDir_ = dir; }
+    void setImageDirectory(const QByteArray& dir) { imageDir_ = dir; } // as the file system names it
+    void setImageDirectory(const QString& dir);
     // Shows the page: the document is built on its own and then handed over, as building it in a shown
     // browser costs time with every line.
     void showMarkdown(const QString& markdown);
@@ -30,6 +31,6 @@ public:
     QImage loadPicture(const QUrl& name);
 
 private:
-    QString imageDir_;
+    QByteArray imageDir_;
     qint64 pixelsLeft_ = MaxSeitenPixel; // of the page shown last
 };

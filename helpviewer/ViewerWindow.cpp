@@ -124,7 +124,7 @@ void ViewerWindow::goBack() {
 void ViewerWindow::display(const HelpRequest& request) {
     back_->setEnabled(canGoBack());
     QString error;
-    const auto file = loadHilfeDatei(QDir(request.dir), request.file, &error);
+    const auto file = loadHilfeDatei(directoryOf(request), request.file, &error);
     if (!file) {
         showProblem(error);
         return;
@@ -143,12 +143,12 @@ void ViewerWindow::display(const HelpRequest& request) {
                 .arg(request.file, *why));
         return;
     }
-    browser_->setImageDirectory(request.dir);
+    browser_->setImageDirectory(directoryOf(request));
     setPage(page->title, page->markdown);
 }
 
 void ViewerWindow::showProblem(const QString& message) {
-    browser_->setImageDirectory({});
+    browser_->setImageDirectory(QByteArray());
     setPage(QStringLiteral("Fehler"),
             QStringLiteral("# Diese Seite kann nicht gezeigt werden\n\n") + message);
 }

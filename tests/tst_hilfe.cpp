@@ -114,6 +114,7 @@ private slots:
     void eachDisplayHasAViewerOfItsOwn();
     void aRuntimeDirectoryTooLongForASocketFallsBack();
     void noChannelStartsOneViewerNotOnePerPress();
+    void aDirectoryNamedInOtherBytesHasItsPages();
     void idleConnectionsAreDropped();
     void manyIdleConnectionsDoNotCloseTheServer();
     void rawHtmlInAPageIsShownAsText();
@@ -684,6 +685,39 @@ void HilfeTest::noChannelStartsOneViewerNotOnePerPress() {
     qputenv("TMPDIR", oldTmp);
 }
 
+void HilfeTest::aDirectoryNamedInOtherBytesHasItsPages() {
+    // The game runs in a directory whose name is not UTF-8 (Latin-1 "Mäuse"), and asks for a page.
+    QTemporaryDir base;
+    QCOMPARE(::chmod(QFile::encodeName(base.path()).constData(), 0700), 0);
+    const QByteArray latin1 = QFile::encodeName(base.path()) + "/M\xe4use";
+    QCOMPARE(::mkdir(latin1.constData(), 0700), 0);
+    QFile page(QFile::decodeName(latin1)); // not the way to it: the name's text has lost the byte
+    QVERIFY(!page.exists());
+    {
+        const int fd = ::open((latin1 + "/game.hlp").constData(), O_WRONLY | O_CREAT, 0600);
+        QVERIFY(fd >= 0);
+        const QByteArray text = "@page 100 Basic\nDer Code\n";
+        QCOMPARE(::write(fd, text.constData(), size_t(text.size())), ssize_t(text.size()));
+        ::close(fd);
+    }
+    const RuntimeDir env(QFile::encodeName(base.path()));
+    HelpServer viewer;
+    QVERIFY(viewer.listen(helpChannelPath(HelpChannelSide::Viewer)));
+    QSignalSpy spy(&viewer, &HelpServer::requested);
+    const QByteArray previous = currentDirectoryBytes();
+    QCOMPARE(::chdir(latin1.constData()), 0);
+    HelpViewerProcess game;
+    game.showContext("game.HLP", 100, {});
+    QCOMPARE(::chdir(previous.constData()), 0);
+    QTRY_COMPARE(spy.count(), 1);
+    const auto request = spy.at(0).at(0).value<HelpRequest>();
+    QCOMPARE(directoryOf(request), latin1);
+    QCOMPARE(decodeHelpRequest(encodeHelpRequest(request)), std::optional<HelpRequest>(request));
+    ViewerWindow w;
+    w.showRequest(request);
+    QCOMPARE(w.pageTitle(), QStringLiteral("Basic"));
+}
+
 void HilfeTest::idleConnectionsAreDropped() {
     QTemporaryDir dir;
     const QString path = dir.filePath("hilfe.socket");
@@ -777,7 +811,7 @@ void HilfeTest::picturesComeOnlyFromTheHelpFilesDirectory() {
           QString("fifo.png"), QString("/dev/zero"), QString("riesig.png"), QString("qrc:/pictures/maus.png"),
           QString("http://example.org/x.png"), QString("fehlt.png")})
         QVERIFY2(loads(refused) == no, qPrintable(refused));
-    b.setImageDirectory({});
+    b.setImageDirectory(QByteArray());
     QCOMPARE(loads("bild.png"), no); // a problem page shows no pictures at all
 }
 

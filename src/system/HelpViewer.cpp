@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "system/HelpViewer.h"
 
+#include "FileLookup.h"
 #include "HelpChannel.h"
 #include "system/Installed.h"
 
@@ -23,7 +24,7 @@ QString viewerProgram() {
 } // namespace
 
 void HelpViewerProcess::showContext(const QString& helpFile, int context, const QRect& gameFrame) {
-    const HelpRequest request{QDir::currentPath(), helpFile, context, gameFrame};
+    const HelpRequest request = helpRequestIn(currentDirectoryBytes(), helpFile, context, gameFrame);
     const QString channel = helpChannelPath();
     if (channel.isEmpty()) {
         // No channel to reach a viewer by: one viewer for the first request, never one a press.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/TDialogForm.h"
 
-#include "toolkit/Application.h"
 #include "toolkit/TopLevelWindows.h"
 
 #include <QApplication>
@@ -18,7 +17,7 @@ int TDialogForm::ShowModal() {
     modalResult_ = None;
     modal_ = true;
     // Wherever the main window stands, the whole form is seen: a modal form off the screen holds the program.
-    KeepOnScreenOf(this, Application != nullptr ? Application->MainForm() : nullptr);
+    KeepOnScreenOf(this, anchor_);
     show();
     raise();
     activateWindow();
