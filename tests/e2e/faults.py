@@ -205,8 +205,15 @@ def run_case_on(d, case):
         open(d.stall, "w").close()  # from here on every call into the working directory waits
     t = time.monotonic()
     d.click(*BUTTONS["ende"])
+    under_pointer = window_under_pointer(d)
     ended = wait_for(lambda: d.game.poll() is not None, 20)
     end_took = time.monotonic() - t
+    if not ended:
+        print(f"  {case}: not ended after 20 s; the click went to window {under_pointer} (the game's is"
+              f" {d.window}); the game's threads wait in: {waiting_in(pid)}", flush=True)
+        late = wait_for(lambda: d.game.poll() is not None, 30)
+        said = f"it ended late, {time.monotonic() - t:.1f} s after the click" if late else "not ended 50 s after"
+        print(f"  {case}: {said}", flush=True)
     output = d.game_output()
     print(f"  {case}: window after {shown:.1f} s, viewer after {help_took:.1f} s, end after {end_took:.1f} s;"
           f" stderr: {output.strip()[:300]!r}", flush=True)
@@ -227,6 +234,31 @@ def run_case_on(d, case):
         problems.append("a crash or sanitizer report")
     end_viewers(d)
     return problems
+
+
+def window_under_pointer(d):
+    """The window the pointer stands over, as the X server says."""
+    out = d.run(["xdotool", "getmouselocation", "--shell"], check=False).stdout.decode()
+    return dict(line.split("=", 1) for line in out.split() if "=" in line).get("WINDOW", "?")
+
+
+def waiting_in(pid):
+    """Where each thread of the process waits (its name and kernel wait channel), to tell a game held up in a
+    call from one that never got the click."""
+    found = []
+    try:
+        for tid in sorted(os.listdir(f"/proc/{pid}/task")):
+            try:
+                with open(f"/proc/{pid}/task/{tid}/comm") as f:
+                    name = f.read().strip()
+                with open(f"/proc/{pid}/task/{tid}/wchan") as f:
+                    wchan = f.read().strip()
+            except OSError:
+                continue
+            found.append(f"{name}:{wchan}")
+    except OSError:
+        return "(gone)"
+    return ", ".join(found)
 
 
 def end_viewers(d):
