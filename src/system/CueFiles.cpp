@@ -149,8 +149,16 @@ CueFiles::Outcome CueFiles::read(const QByteArray& dir, const QByteArray& name, 
     const uint64_t limit = uint64_t(maxBytes);
     QByteArray answer;
     Got got = Got::Closed;
-    if (writePiece(channel_.get(), dir) && writePiece(channel_.get(), name) &&
-        writeAll(channel_.get(), reinterpret_cast<const char*>(&limit), sizeof limit))
+    const auto ask = [&] {
+        return writePiece(channel_.get(), dir) && writePiece(channel_.get(), name) &&
+               writeAll(channel_.get(), reinterpret_cast<const char*>(&limit), sizeof limit);
+    };
+    bool asked = ask();
+    if (!asked) { // it has gone since the last cue: once more with a new one
+        letGo();
+        asked = start() && ask();
+    }
+    if (asked)
         got = readPiece(channel_.get(), &answer, 1, wake, interrupted);
     if (got == Got::All && answer == "1") {
         got = readPiece(channel_.get(), &found->path, MaxNameBytes, wake, interrupted);
