@@ -30,6 +30,12 @@ public:
     Outcome read(const QByteArray& dir, const QByteArray& name, qint64 maxBytes, int wake,
                  const std::function<bool()>& interrupted, Found* found);
 
+    // Starts the reading process ahead of the first cue, which then does not wait for it to start.
+    void prepare() {
+        if (!channel_)
+            start();
+    }
+
     static constexpr const char* ProgramName = "pirkolo-cuefiles";
 
 private:

@@ -148,7 +148,8 @@ void PulseSound::Engine::run() {
             static_cast<Engine*>(self)->takeRequests();
         },
         this);
-    connect(); // at once, so that the first cue finds the connection made
+    connect();       // at once, so that the first cue finds the connection made
+    files.prepare(); // and the process that reads its file running
     while (!quitting) {
         if (pa_mainloop_iterate(loop, 1, nullptr) < 0)
             break;
