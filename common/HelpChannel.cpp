@@ -3,14 +3,17 @@
 
 #include "LocalSocket.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <cerrno>
 #include <cstdio>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -62,38 +65,72 @@ std::optional<QString> privateTempDir(HelpChannelSide side) {
 
 void sayOnce(const QString& runtime, const QString& used) {
     static bool said = false;
-    if (said)
+    static bool saidNone = false;
+    if (used.isEmpty()) {
+        if (std::exchange(saidNone, true))
+            return;
+        std::fprintf(stderr,
+                     "pirkolo: no private place for the help channel (XDG_RUNTIME_DIR %s, %s taken or not "
+                     "private); each game opens at most one help window, which shows the first page asked "
+                     "for.\n",
+                     runtime.isEmpty() ? "unset" : qPrintable(runtime),
+                     qPrintable(QDir::tempPath() + QStringLiteral("/pirkolo-%1").arg(getuid())));
         return;
-    said = true;
-    if (runtime.isEmpty())
+    }
+    if (std::exchange(said, true) || runtime.isEmpty())
         return; // no runtime directory is nothing to warn about
     std::fprintf(stderr,
-                 "pirkolo: XDG_RUNTIME_DIR (%s) is not a private directory of this user; the help window "
-                 "talks to the game through %s instead.\n",
-                 qPrintable(runtime), used.isEmpty() ? "no channel" : qPrintable(used));
+                 "pirkolo: XDG_RUNTIME_DIR (%s) is not a private directory of this user, or too long a path "
+                 "for a socket; the help window talks to the game through %s instead.\n",
+                 qPrintable(runtime), qPrintable(used));
 }
 
-} // namespace
+// The display this program's windows go to, as part of a file name: the socket is the viewer's of one
+// display. Empty where there is none (no display, or one the platform finds by itself).
+QString displayMark() {
+    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+    const QString x11 = qEnvironmentVariable("DISPLAY");
+    const QString display = wayland.isEmpty() ? x11
+                            : x11.isEmpty()   ? wayland
+                                              : wayland + QLatin1Char('+') + x11;
+    if (display.isEmpty())
+        return {};
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9:._+-]{1,24}$"));
+    if (plain.match(display).hasMatch())
+        return QLatin1Char('@') + display;
+    // A path or an unusual name: a short hash of it names the same display every time.
+    return QLatin1Char('@') +
+           QString::fromLatin1(
+               QCryptographicHash::hash(display.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
+}
 
-QString helpChannelPath(HelpChannelSide side) {
-    QString dir;
-    if (const auto runtime = privateRuntimeDir()) {
-        dir = *runtime;
-    } else {
-        dir = privateTempDir(side).value_or(QString());
-        sayOnce(qEnvironmentVariable("XDG_RUNTIME_DIR"), dir);
-        if (dir.isEmpty())
-            return {};
-    }
+// The first usable socket name in dir, or nothing.
+std::optional<QString> socketIn(const QString& dir) {
+    const QString base = dir + QStringLiteral("/pirkolo-hilfe") + displayMark();
     for (int i = 0; i < Candidates; ++i) {
-        const QString path = dir + (i == 0 ? QStringLiteral("/pirkolo-hilfe.socket")
-                                           : QStringLiteral("/pirkolo-hilfe-%1.socket").arg(i));
+        const QString path =
+            base + (i == 0 ? QStringLiteral(".socket") : QStringLiteral("-%1.socket").arg(i));
+        if (!fitsLocalSocket(path))
+            return std::nullopt;
         bool exists = false;
         const struct stat st = statOf(path, &exists);
         if (!exists || S_ISSOCK(st.st_mode))
             return path;
     }
-    return {};
+    return std::nullopt;
+}
+
+} // namespace
+
+QString helpChannelPath(HelpChannelSide side) {
+    if (const auto runtime = privateRuntimeDir())
+        if (const auto path = socketIn(*runtime))
+            return *path;
+    // No private runtime directory, or none with room for the socket: our own directory instead.
+    const QString dir = privateTempDir(side).value_or(QString());
+    const std::optional<QString> path = dir.isEmpty() ? std::nullopt : socketIn(dir);
+    sayOnce(qEnvironmentVariable("XDG_RUNTIME_DIR"), path.value_or(QString()));
+    return path.value_or(QString());
 }
 
 namespace {
@@ -129,8 +166,16 @@ bool sendAll(int fd, const QByteArray& bytes) {
 
 } // namespace
 
-bool sendHelpRequest(const QString& path, const HelpRequest& request) {
-    const UniqueFd fd = connectLocal(path, ConnectTimeoutMs);
+HelpDelivery deliverHelpRequest(const QString& path, const HelpRequest& request, int waitMs) {
+    ConnectOutcome outcome;
+    const UniqueFd fd = connectLocal(path, waitMs, &outcome);
+    if (!fd)
+        return outcome == ConnectOutcome::Busy ? HelpDelivery::Busy : HelpDelivery::NoViewer;
     // The request names where the game runs: it goes only to a viewer of this user.
-    return fd && peerIsThisUser(fd.get()) && sendAll(fd.get(), encodeHelpRequest(request));
+    return peerIsThisUser(fd.get()) && sendAll(fd.get(), encodeHelpRequest(request)) ? HelpDelivery::Delivered
+                                                                                     : HelpDelivery::NoViewer;
+}
+
+bool sendHelpRequest(const QString& path, const HelpRequest& request) {
+    return deliverHelpRequest(path, request, ConnectTimeoutMs) == HelpDelivery::Delivered;
 }

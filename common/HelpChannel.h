@@ -10,12 +10,20 @@
 // only looks.
 enum class HelpChannelSide { Game, Viewer };
 
-// The socket of the running viewer. It lives in the user's runtime directory where that is a directory of
-// this user's own that nobody else may enter; otherwise in a private directory of ours in the temporary
-// directory. Where something other than a socket stands at the socket's name, the next name is used, so
-// that game and viewer still meet. Empty where no private place can be found: then there is no channel.
+// The socket of the viewer on this display (one viewer a display: two sessions of one user share the runtime
+// directory). It lives in the user's runtime directory where that is a directory of this user's own that
+// nobody else may enter and its name fits a socket's address; otherwise in a private directory of ours in
+// the temporary directory. Where something other than a socket stands at the socket's name, the next name is
+// used, so that game and viewer still meet. Empty where no private place can be found: then there is no
+// channel, and the first call says so on standard error.
 QString helpChannelPath(HelpChannelSide side = HelpChannelSide::Game);
 
-// Hands the request to the viewer listening at path; false where none listens, where the listener runs as
-// another user, or where it does not take the request within a fraction of a second.
+enum class HelpDelivery {
+    Delivered,
+    NoViewer, // nobody listens there: a viewer may be started
+    Busy // a viewer is there but takes nothing now (stopped, or busy with a page); another would not help
+};
+// Hands the request to the viewer listening at path, waiting at most waitMs for a full queue (0: never).
+HelpDelivery deliverHelpRequest(const QString& path, const HelpRequest& request, int waitMs);
+// The same with a fraction of a second's patience; true where the viewer took it.
 bool sendHelpRequest(const QString& path, const HelpRequest& request);

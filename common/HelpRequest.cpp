@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -32,6 +33,17 @@ QRect decodeFrame(const QJsonValue& value) {
 
 } // namespace
 
+HelpRequest helpRequestIn(const QByteArray& dir, const QString& file, int context, const QRect& gameFrame) {
+    HelpRequest request{QFile::decodeName(dir), file, context, gameFrame};
+    if (QFile::encodeName(request.dir) != dir)
+        request.dirBytes = dir;
+    return request;
+}
+
+QByteArray directoryOf(const HelpRequest& request) {
+    return request.dirBytes.isEmpty() ? QFile::encodeName(request.dir) : request.dirBytes;
+}
+
 QByteArray encodeHelpRequest(const HelpRequest& request) {
     QJsonObject json{{QStringLiteral("dir"), request.dir},
                      {QStringLiteral("file"), request.file},
@@ -40,6 +52,8 @@ QByteArray encodeHelpRequest(const HelpRequest& request) {
         json.insert(QStringLiteral("frame"), encodeFrame(request.gameFrame));
     if (!request.language.isEmpty())
         json.insert(QStringLiteral("language"), request.language);
+    if (!request.dirBytes.isEmpty())
+        json.insert(QStringLiteral("dirBytes"), QString::fromLatin1(request.dirBytes.toBase64()));
     return QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n';
 }
 
@@ -67,6 +81,18 @@ std::optional<HelpRequest> decodeHelpRequest(const QByteArray& line) {
                    (c.toLatin1() >= 'A' && c.toLatin1() <= 'Z');
         }))
         language.clear();
-    return HelpRequest{dir.toString(), file.toString(), int(number),
-                       decodeFrame(json.value(QStringLiteral("frame"))), language};
+    HelpRequest request{dir.toString(), file.toString(), int(number),
+                        decodeFrame(json.value(QStringLiteral("frame"))), language};
+    // The directory's own bytes, where the game had to send them; a value that is not such a path is no
+    // request of a game.
+    const QJsonValue bytes = json.value(QStringLiteral("dirBytes"));
+    if (!bytes.isUndefined()) {
+        const auto decoded = QByteArray::fromBase64Encoding(bytes.toString().toLatin1(),
+                                                            QByteArray::AbortOnBase64DecodingErrors);
+        if (!bytes.isString() || !decoded || !decoded.decoded.startsWith('/') ||
+            decoded.decoded.contains('\0'))
+            return std::nullopt;
+        request.dirBytes = decoded.decoded;
+    }
+    return request;
 }

@@ -14,8 +14,16 @@ struct HelpRequest {
     int context = 0;
     QRect gameFrame{};  // where the game's window stands on the screen, frame included; empty where not told
     QString language{}; // the language the game speaks, for the viewer to speak it too; empty where not told
+    // The directory as the file system names it, where its name is not UTF-8 and dir (the text, for people to
+    // read) lost bytes; empty otherwise.
+    QByteArray dirBytes{};
     friend bool operator==(const HelpRequest&, const HelpRequest&) = default;
 };
+
+// The request for a directory named by the file system's bytes.
+HelpRequest helpRequestIn(const QByteArray& dir, const QString& file, int context, const QRect& gameFrame);
+// The directory the request names, as the file system's bytes.
+QByteArray directoryOf(const HelpRequest& request);
 
 inline constexpr int MaxHelpRequestBytes = 8192;
 QByteArray encodeHelpRequest(const HelpRequest& request);

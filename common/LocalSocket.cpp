@@ -44,21 +44,36 @@ const sockaddr* asSockaddr(const sockaddr_un& address) {
 
 } // namespace
 
-UniqueFd connectLocal(const QString& path, int timeoutMs) {
+bool fitsLocalSocket(const QString& path) {
+    return addressOf(path).has_value();
+}
+
+UniqueFd connectLocal(const QString& path, int timeoutMs, ConnectOutcome* outcome) {
+    ConnectOutcome ignored;
+    ConnectOutcome& out = outcome != nullptr ? *outcome : ignored;
+    out = ConnectOutcome::Unreachable;
     Endpoint end = endpointFor(path);
     if (!end.fd)
         return {};
     // A local socket connects at once, or says EAGAIN while the listener's queue is full: then it is tried
     // again a few times within the time limit.
-    for (int waited = 0; waited <= timeoutMs; waited += RetryMs) {
-        if (::connect(end.fd.get(), asSockaddr(end.address), sizeof end.address) == 0)
+    for (int waited = 0;; waited += RetryMs) {
+        if (::connect(end.fd.get(), asSockaddr(end.address), sizeof end.address) == 0) {
+            out = ConnectOutcome::Connected;
             return std::move(end.fd);
-        if (errno != EAGAIN && errno != EINTR)
-            break;
-        if (errno == EAGAIN)
-            ::poll(nullptr, 0, RetryMs);
+        }
+        if (errno == EINTR)
+            continue;
+        if (errno != EAGAIN) {
+            out =
+                errno == ECONNREFUSED || errno == ENOENT ? ConnectOutcome::Dead : ConnectOutcome::Unreachable;
+            return {};
+        }
+        out = ConnectOutcome::Busy;
+        if (waited + RetryMs > timeoutMs)
+            return {};
+        ::poll(nullptr, 0, RetryMs);
     }
-    return {};
 }
 
 UniqueFd listenLocal(const QString& path, int backlog) {

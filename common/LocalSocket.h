@@ -6,9 +6,20 @@
 
 #include <QString>
 
-// Connects to the socket at path, trying again for up to timeoutMs while the listener's queue is full; an
-// invalid descriptor where nothing listens there or the path cannot name a socket.
-UniqueFd connectLocal(const QString& path, int timeoutMs);
+// What a connection attempt found at the path.
+enum class ConnectOutcome {
+    Connected,
+    Dead,       // nothing there, or a socket that nobody listens at any more (the connection refused)
+    Busy,       // a listener whose queue is full: it is there, and not taking connections
+    Unreachable // the path cannot name a socket, or the system refused for another reason
+};
+
+// Connects to the socket at path, trying again for up to timeoutMs while the listener's queue is full (with
+// 0, never waiting); an invalid descriptor where that did not work, and outcome says why.
+UniqueFd connectLocal(const QString& path, int timeoutMs, ConnectOutcome* outcome = nullptr);
+
+// Whether path fits in a local socket's address.
+bool fitsLocalSocket(const QString& path);
 
 // Listens at path, the socket made readable and writable by this user only; an invalid descriptor where
 // something stands at path already or the path cannot name a socket.

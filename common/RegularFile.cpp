@@ -23,10 +23,13 @@ FileContent failed(FileContent::Problem problem, int error = 0) {
 } // namespace
 
 FileContent readRegularFile(const QString& path, qint64 maxBytes) {
+    return readRegularFile(QFile::encodeName(path), maxBytes);
+}
+
+FileContent readRegularFile(const QByteArray& path, qint64 maxBytes) {
     // Without O_NONBLOCK, opening a pipe waits for a writer; the check after opening closes the gap between
     // looking the file up and opening it.
-    const UniqueFd fd(
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const UniqueFd fd(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!fd)
         return failed(errno == ENOENT ? FileContent::Problem::Missing : FileContent::Problem::Unreadable,
                       errno);

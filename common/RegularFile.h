@@ -14,3 +14,4 @@ struct FileContent {
     QString reason; // the system's words where it refused to open or read
 };
 FileContent readRegularFile(const QString& path, qint64 maxBytes);
+FileContent readRegularFile(const QByteArray& path, qint64 maxBytes); // the path as the file system's bytes

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +32,13 @@ UniqueFd openSpare() {
     return UniqueFd(::open("/dev/null", O_RDONLY | O_CLOEXEC));
 }
 
+std::optional<struct stat> socketAt(const QByteArray& name) {
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0 || !S_ISSOCK(st.st_mode) || st.st_uid != getuid())
+        return std::nullopt;
+    return st;
+}
+
 } // namespace
 
 HelpServer::HelpServer(QObject* parent) : QObject(parent), spare_(openSpare()) {}
@@ -41,7 +49,11 @@ HelpServer::~HelpServer() {
     if (listen_) {
         delete acceptor_;
         listen_.reset();
-        ::unlink(QFile::encodeName(path_).constData());
+        // Only the socket this server made: a viewer that took the name over since keeps its own.
+        const QByteArray name = QFile::encodeName(path_);
+        const auto st = socketAt(name);
+        if (st && st->st_dev == boundDevice_ && st->st_ino == boundInode_)
+            ::unlink(name.constData());
     }
 }
 
@@ -52,6 +64,10 @@ bool HelpServer::listen(const QString& path) {
     if (!listen_)
         return false;
     path_ = path;
+    if (const auto st = socketAt(QFile::encodeName(path))) {
+        boundDevice_ = st->st_dev;
+        boundInode_ = st->st_ino;
+    }
     acceptor_ = new QSocketNotifier(listen_.get(), QSocketNotifier::Read, this);
     connect(acceptor_, &QSocketNotifier::activated, this, &HelpServer::acceptAll);
     return true;
@@ -59,9 +75,16 @@ bool HelpServer::listen(const QString& path) {
 
 bool HelpServer::removeStale(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
-    struct stat st {};
-    if (::lstat(name.constData(), &st) != 0 || !S_ISSOCK(st.st_mode) || st.st_uid != getuid())
+    const auto before = socketAt(name);
+    if (!before)
         return false;
+    // Known dead only where a connection is refused: a viewer that is stopped or busy still has it.
+    ConnectOutcome outcome;
+    if (connectLocal(path, 0, &outcome) || outcome != ConnectOutcome::Dead)
+        return false;
+    const auto now = socketAt(name);
+    if (!now || now->st_dev != before->st_dev || now->st_ino != before->st_ino)
+        return false; // another viewer has put its own there meanwhile
     return ::unlink(name.constData()) == 0;
 }
 

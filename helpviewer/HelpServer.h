@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <sys/types.h>
 #include <vector>
 
 class QSocketNotifier;
@@ -27,7 +28,8 @@ public:
     bool isListening() const { return listen_.valid(); }
     // How long a connection may take to send its request, in milliseconds.
     void setIdleTimeout(int ms) { idleMs_ = ms; }
-    // Removes a socket left at path by a viewer that is gone; leaves anything that is not a socket alone.
+    // Removes a socket left at path by a viewer that is gone: only a socket of this user that refuses
+    // connections (nobody listens at it), and only that very socket, not one that took its place meanwhile.
     static bool removeStale(const QString& path);
 
     static constexpr int MaxConnections = 16;
@@ -45,6 +47,8 @@ private:
     UniqueFd listen_;
     UniqueFd spare_; // a descriptor kept in reserve, to turn callers away when all others are used up
     QString path_;
+    dev_t boundDevice_ = 0; // the socket this server made at path_: the one it removes when it goes
+    ino_t boundInode_ = 0;
     int idleMs_ = 2000;
     QSocketNotifier* acceptor_ = nullptr;                  // child
     std::vector<std::unique_ptr<Connection>> connections_; // oldest first

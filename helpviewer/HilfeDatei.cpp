@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <sys/stat.h>
 
 const HilfeSeite* HilfeDatei::page(int context) const {
     for (const HilfeSeite& p : pages)
@@ -68,9 +69,15 @@ std::optional<HilfeDatei> parseHilfeDatei(const QByteArray& bytes, QString* erro
 }
 
 std::optional<HilfeDatei> loadHilfeDatei(const QDir& dir, const QString& name, QString* error) {
-    const auto path = findFileIgnoringCase(dir, name);
+    return loadHilfeDatei(QFile::encodeName(dir.path()), name, error);
+}
+
+std::optional<HilfeDatei> loadHilfeDatei(const QByteArray& dirBytes, const QString& name, QString* error) {
+    const auto path = findFileIgnoringCase(dirBytes, QFile::encodeName(name));
+    const QDir dir(QFile::decodeName(dirBytes)); // for the words of a message only
     if (!path) {
-        if (QFileInfo::exists(dir.filePath(name)) || QFileInfo(dir.filePath(name)).isSymLink())
+        struct stat st {};
+        if (::lstat((dirBytes + '/' + QFile::encodeName(name)).constData(), &st) == 0)
             *error =
                 QCoreApplication::translate(
                     "HilfeDatei", "„%1“ im Verzeichnis %2 ist keine Datei, die sich lesen lässt (sondern ein "
@@ -110,6 +117,10 @@ std::optional<HilfeDatei> loadHilfeDatei(const QDir& dir, const QString& name, Q
 }
 
 QString uebersetzteHilfeDatei(const QDir& dir, const QString& name, const QString& language) {
+    return uebersetzteHilfeDatei(QFile::encodeName(dir.path()), name, language);
+}
+
+QString uebersetzteHilfeDatei(const QByteArray& dir, const QString& name, const QString& language) {
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     const QString stem = dot > 0 ? name.left(dot) : name;
     const QString ending = dot > 0 ? name.mid(dot) : QString();
@@ -118,7 +129,7 @@ QString uebersetzteHilfeDatei(const QDir& dir, const QString& name, const QStrin
         if (candidate.isEmpty())
             continue;
         const QString translated = stem + QLatin1Char('.') + candidate + ending;
-        if (findFileIgnoringCase(dir, translated))
+        if (findFileIgnoringCase(dir, QFile::encodeName(translated)))
             return translated;
     }
     return name;

@@ -25,11 +25,14 @@ std::optional<HilfeDatei> parseHilfeDatei(const QByteArray& bytes, QString* erro
 
 // Reads the help file named name in dir, without regard to the case of its letters.
 std::optional<HilfeDatei> loadHilfeDatei(const QDir& dir, const QString& name, QString* error);
+// The same for a directory named by the file system's bytes.
+std::optional<HilfeDatei> loadHilfeDatei(const QByteArray& dir, const QString& name, QString* error);
 
 // The help file's translation into a language ("en_GB", "en"), which lies beside it with the language before
 // its ending: "game.en.hlp" for "game.hlp", found in any case of letters, and tried first for the whole
 // language, then for the language alone. The name itself where dir holds no such translation.
 QString uebersetzteHilfeDatei(const QDir& dir, const QString& name, const QString& language);
+QString uebersetzteHilfeDatei(const QByteArray& dir, const QString& name, const QString& language);
 
 inline constexpr qint64 MaxHilfeDateiBytes = 4 * 1024 * 1024;
 

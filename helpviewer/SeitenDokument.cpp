@@ -5,15 +5,48 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QPixmap>
 #include <QTextDocument>
 #include <QUrl>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// How many scans a JPEG file holds: each starts with the marker FF DA, which the coded data never holds (a
+// byte FF in it is always followed by 00). Qt's reader decodes every scan of a progressive JPEG in full, so
+// thousands of empty scans hold the viewer for minutes.
+int jpegScans(const QByteArray& bytes) {
+    int scans = 0;
+    for (qsizetype at = bytes.indexOf("\xFF\xDA"); at >= 0; at = bytes.indexOf("\xFF\xDA", at + 2))
+        ++scans;
+    return scans;
+}
+
+// The path with every link followed, as the file system's bytes; empty where it leads nowhere.
+QByteArray canonical(const QByteArray& path) {
+    const std::unique_ptr<char, decltype(&::free)> real(::realpath(path.constData(), nullptr), &::free);
+    return real ? QByteArray(real.get()) : QByteArray();
+}
+
+bool isJpeg(const QByteArray& bytes) {
+    return bytes.startsWith("\xFF\xD8");
+}
+
+} // namespace
 
 HilfeBrowser::HilfeBrowser(QWidget* parent) : QTextBrowser(parent) {}
 
+void HilfeBrowser::setImageDirectory(const QString& dir) {
+    imageDir_ = dir.isEmpty() ? QByteArray() : QFile::encodeName(dir);
+}
+
 void HilfeBrowser::showMarkdown(const QString& markdown) {
+    pixelsLeft_ = MaxSeitenPixel;
     auto* page = new QTextDocument(this); // asks this browser for its pictures
     page->setDefaultFont(document()->defaultFont());
     page->setMarkdown(markdown, QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub |
@@ -32,20 +65,22 @@ QVariant HilfeBrowser::loadResource(int type, const QUrl& name) {
     if (type != QTextDocument::ImageResource)
         return QByteArray();
     const QImage image = loadPicture(name);
-    return image;
+    return image.isNull() ? QVariant(QPixmap()) : QVariant(QPixmap::fromImage(image));
 }
 
-QImage HilfeBrowser::loadPicture(const QUrl& name) const {
+QImage HilfeBrowser::loadPicture(const QUrl& name) {
     // Only pictures, only by a relative name, only from inside the help file's directory (also after links).
     if (imageDir_.isEmpty() || !name.scheme().isEmpty() || !name.host().isEmpty() || name.path().isEmpty() ||
         name.path().startsWith(QLatin1Char('/')))
         return {};
-    const QString dir = QFileInfo(imageDir_).canonicalFilePath();
-    const QString path = QFileInfo(QDir(imageDir_).filePath(name.path())).canonicalFilePath();
-    if (dir.isEmpty() || path.isEmpty() || !path.startsWith(dir + QLatin1Char('/')))
+    const QByteArray dir = canonical(imageDir_);
+    const QByteArray path = canonical(imageDir_ + '/' + QFile::encodeName(name.path()));
+    if (dir.isEmpty() || path.isEmpty() || !path.startsWith(dir + '/'))
         return {};
     const FileContent content = readRegularFile(path, MaxBildBytes);
     if (content.problem != FileContent::Problem::None)
+        return {};
+    if (isJpeg(content.bytes) && jpegScans(content.bytes) > MaxJpegScans)
         return {};
     QBuffer bytes;
     bytes.setData(content.bytes);
@@ -53,5 +88,10 @@ QImage HilfeBrowser::loadPicture(const QUrl& name) const {
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > MaxBildSeite || size.height() > MaxBildSeite)
         return {};
+    // Counted before decoding, whether it then decodes or not: a page's pictures cost at most the budget.
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (pixels > pixelsLeft_)
+        return {};
+    pixelsLeft_ -= pixels;
     return reader.read();
 }

@@ -7,23 +7,30 @@
 #include <QString>
 #include <QTextBrowser>
 
+inline constexpr qint64 MaxBildBytes = 4 * 1024 * 1024;
+inline constexpr int MaxBildSeite = 4096;             // pixels on either side
+inline constexpr qint64 MaxSeitenPixel = 4096 * 4096; // all the pictures of one page together
+inline constexpr int MaxJpegScans = 64;               // more than any progressive JPEG needs
+
 class HilfeBrowser : public QTextBrowser {
     Q_OBJECT
 public:
     explicit HilfeBrowser(QWidget* parent = nullptr);
     // Where the pictures of the next page may come from; empty for none.
-    void setImageDirectory(const QString& dir) { imageDir_ = dir; }
+    void setImageDirectory(const QByteArray& dir) { imageDir_ = dir; } // as the file system names it
+    void setImageDirectory(const QString& dir);
     // Shows the page: the document is built on its own and then handed over, as building it in a shown
     // browser costs time with every line.
     void showMarkdown(const QString& markdown);
 
+    // A picture goes to the document as a pixmap, made once: the layout asks for it again and again, and a
+    // QImage would be converted anew each time.
     QVariant loadResource(int type, const QUrl& name) override;
-    // The picture of that name, or a null image where it may not or cannot be shown.
-    QImage loadPicture(const QUrl& name) const;
+    // The picture of that name, or a null image where it may not or cannot be shown. Each reference counts
+    // against the page's budget of pixels, also a second one to the same file.
+    QImage loadPicture(const QUrl& name);
 
 private:
-    QString imageDir_;
+    QByteArray imageDir_;
+    qint64 pixelsLeft_ = MaxSeitenPixel; // of the page shown last
 };
-
-inline constexpr qint64 MaxBildBytes = 4 * 1024 * 1024;
-inline constexpr int MaxBildSeite = 4096; // pixels on either side

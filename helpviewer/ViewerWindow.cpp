@@ -142,7 +142,7 @@ void ViewerWindow::goBack() {
 void ViewerWindow::display(const HelpRequest& request) {
     back_->setEnabled(canGoBack());
     QString error;
-    const QDir dir(request.dir);
+    const QByteArray dir = directoryOf(request);
     const QString fileName = uebersetzteHilfeDatei(dir, request.file, helpLanguage_);
     const auto file = loadHilfeDatei(dir, fileName, &error);
     if (!file) {
@@ -161,12 +161,12 @@ void ViewerWindow::display(const HelpRequest& request) {
                         .arg(fileName, *why));
         return;
     }
-    browser_->setImageDirectory(request.dir);
+    browser_->setImageDirectory(directoryOf(request));
     setPage(page->title, page->markdown);
 }
 
 void ViewerWindow::showProblem(const QString& message) {
-    browser_->setImageDirectory({});
+    browser_->setImageDirectory(QByteArray());
     setPage(tr("Fehler"), QStringLiteral("# ") + tr("Diese Seite kann nicht gezeigt werden") +
                               QStringLiteral("\n\n") + message);
 }

@@ -43,8 +43,8 @@ int main(int argc, char** argv) {
             return 0;
         if (!HelpServer::removeStale(channel) || !server.listen(channel))
             std::fprintf(stderr,
-                         "pirkolo-hilfe: cannot listen for the game's requests at %s; each help "
-                         "button opens a window of its own.\n",
+                         "pirkolo-hilfe: cannot listen for the game's requests at %s; this window "
+                         "shows only the page it was started with.\n",
                          channel.isEmpty() ? "any private place" : qPrintable(channel));
     }
 

@@ -17,6 +17,8 @@ packages=(
   build-essential debhelper dpkg-dev lintian desktop-file-utils appstream mmdebstrap git
   # the reliability tools: fuzzers (clang's libFuzzer), the system-call trace of the nothing-written test
   clang-14 libclang-rt-14-dev strace
+  # a file system that stops answering, for the faults test (Debian's FUSE tools and their Python binding)
+  fuse3 python3-fusepy
 )
 
 missing=()

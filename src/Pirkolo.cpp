@@ -7,10 +7,12 @@
 #include "system/SoundLoader.h"
 #include "toolkit/Application.h"
 #include "toolkit/Drawings.h"
+#include "toolkit/ScreenDensity.h"
 
 int main(int argc, char** argv) {
     PictureReader pictures; // decoded while the window system is connected to
     QApplication qt(argc, argv);
+    keepScreenDensityInBounds(argv);
     installTranslation(qt); // before any window, so that every text speaks the player's language
     SystemClock systemClock;
     installClock(systemClock);

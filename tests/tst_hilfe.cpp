@@ -4,17 +4,22 @@
 #include "HelpChannel.h"
 #include "HelpServer.h"
 #include "HilfeDatei.h"
+#include "LocalSocket.h"
 #include "SeitenDokument.h"
 #include "TestFiles.h"
 #include "UniqueFd.h"
 #include "ViewerWindow.h"
+#include "system/HelpViewer.h"
 
 #include <QAccessible>
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 #include <QLocalSocket>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,12 +78,19 @@ bool isPrivateDirectory(const QString& dir) {
 class HilfeTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { qRegisterMetaType<HelpRequest>(); }
+    void initTestCase() {
+        qRegisterMetaType<HelpRequest>();
+        // The channel's name follows the display; these tests name it without one.
+        qunsetenv("DISPLAY");
+        qunsetenv("WAYLAND_DISPLAY");
+    }
     void readsPagesByContextNumber();
     void malformedFilesAreReported_data();
     void malformedFilesAreReported();
     void theShippedHelpFileHasItsThreePages();
     void helpFileIsFoundInAnyCaseAndMissingOneReported();
+    void caseTwinsGiveEveryButtonTheSameFile_data();
+    void caseTwinsGiveEveryButtonTheSameFile();
     void requestsSurviveTheirEncoding();
     void malformedRequestsAreDropped_data();
     void malformedRequestsAreDropped();
@@ -96,10 +108,18 @@ private slots:
     void channelLivesInAPrivateDirectory();
     void somethingElseAtTheChannelPathIsSteppedAround();
     void gameTalksOnlyToAViewerOfThisUser();
+    void onlyADeadSocketIsRemoved();
+    void aViewerRemovesOnlyItsOwnSocket();
+    void aFullQueueNeitherHoldsTheGameNorStartsAViewer();
+    void eachDisplayHasAViewerOfItsOwn();
+    void aRuntimeDirectoryTooLongForASocketFallsBack();
+    void noChannelStartsOneViewerNotOnePerPress();
+    void aDirectoryNamedInOtherBytesHasItsPages();
     void idleConnectionsAreDropped();
     void manyIdleConnectionsDoNotCloseTheServer();
     void rawHtmlInAPageIsShownAsText();
     void picturesComeOnlyFromTheHelpFilesDirectory();
+    void aPagesPicturesKeepToItsBudget();
     void badHelpFilesLeaveTheViewerUsable_data();
     void badHelpFilesLeaveTheViewerUsable();
 };
@@ -159,6 +179,31 @@ void HilfeTest::helpFileIsFoundInAnyCaseAndMissingOneReported() {
         QVERIFY2(loadHilfeDatei(QDir(dir.path()), name, &error), name);
     QVERIFY(!loadHilfeDatei(QDir(dir.path()), "other.hlp", &error));
     QVERIFY2(error.contains("nicht gefunden") && error.contains("other.hlp"), qPrintable(error));
+}
+
+void HilfeTest::caseTwinsGiveEveryButtonTheSameFile_data() {
+    QTest::addColumn<QStringList>("present"); // files whose names differ only in case
+    QTest::addColumn<QString>("read");        // the one every name reads
+    QTest::newRow("two, none in small letters") << QStringList{"Game.hlp", "game.HLP"} << "Game.hlp";
+    QTest::newRow("three, none in small letters")
+        << QStringList{"game.HLP", "GAME.HLP", "Game.hlp"} << "GAME.HLP";
+    QTest::newRow("one in small letters") << QStringList{"GAME.HLP", "game.hlp", "game.HLP"} << "game.hlp";
+}
+
+void HilfeTest::caseTwinsGiveEveryButtonTheSameFile() {
+    QFETCH(QStringList, present);
+    QFETCH(QString, read);
+    QTemporaryDir dir;
+    for (const QString& name : present)
+        writeFile(dir.filePath(name), "@page 1 " + name.toUtf8() + "\nx\n");
+    // The names the three buttons give, and the program start's.
+    for (const char* asked : {"game.hlp", "game.HLP", "GAME.HLP"}) {
+        QString error;
+        const auto file = loadHilfeDatei(QDir(dir.path()), asked, &error);
+        QVERIFY2(file, qPrintable(error));
+        QCOMPARE(file->page(1)->title, read);
+        QCOMPARE(findFileIgnoringCase(QDir(dir.path()), asked), std::optional<QString>(dir.filePath(read)));
+    }
 }
 
 void HilfeTest::requestsSurviveTheirEncoding() {
@@ -489,6 +534,190 @@ void HilfeTest::gameTalksOnlyToAViewerOfThisUser() {
     ::waitpid(child, &status, 0);
 }
 
+namespace {
+
+// A viewer program that only counts how often it is started, one line each start.
+struct CountingViewer {
+    QTemporaryDir dir;
+    QString starts = dir.filePath("starts");
+    CountingViewer() {
+        const QString program = dir.filePath("viewer");
+        writeFile(program, "#!/bin/sh\necho started >> '" + starts.toUtf8() + "'\n");
+        QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        qputenv("PIRKOLO_HELP_VIEWER", QFile::encodeName(program));
+    }
+    ~CountingViewer() { qunsetenv("PIRKOLO_HELP_VIEWER"); }
+    int count() const {
+        QFile f(starts);
+        return f.open(QIODevice::ReadOnly) ? int(f.readAll().count('\n')) : 0;
+    }
+};
+
+// Fills the queue of the listener at path (that never accepts) until a connection would wait.
+std::vector<UniqueFd> fillQueue(const QString& path) {
+    std::vector<UniqueFd> queued;
+    for (int i = 0; i < 1000; ++i) {
+        ConnectOutcome outcome;
+        UniqueFd c = connectLocal(path, 0, &outcome);
+        if (!c)
+            break;
+        queued.push_back(std::move(c));
+    }
+    return queued;
+}
+
+} // namespace
+
+void HilfeTest::onlyADeadSocketIsRemoved() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("hilfe.socket");
+    {
+        HelpServer stopped; // listens, and takes nothing while this test does not run the event loop
+        QVERIFY(stopped.listen(path));
+        QVERIFY(!HelpServer::removeStale(path));
+        QVERIFY(QFileInfo::exists(path));
+        const auto queued = fillQueue(path);
+        QVERIFY(!HelpServer::removeStale(path)); // busy is not dead either
+        QVERIFY(QFileInfo::exists(path));
+    }
+    // A socket that nobody listens at any more is removed.
+    UniqueFd left(::socket(AF_UNIX, SOCK_STREAM, 0));
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, QFile::encodeName(path).constData(), sizeof addr.sun_path - 1);
+    QCOMPARE(::bind(left.get(), reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    left.reset();
+    QVERIFY(HelpServer::removeStale(path));
+    QVERIFY(!QFileInfo::exists(path));
+}
+
+void HilfeTest::aViewerRemovesOnlyItsOwnSocket() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("hilfe.socket");
+    auto first = std::make_unique<HelpServer>();
+    QVERIFY(first->listen(path));
+    QVERIFY(QFile::remove(path)); // taken over: the first one's socket has gone from the name
+    HelpServer second;
+    QVERIFY(second.listen(path));
+    QSignalSpy spy(&second, &HelpServer::requested);
+    first.reset(); // the first one closes
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(sendHelpRequest(path, {"/spiel", "game.hlp", 1}));
+    QTRY_COMPARE(spy.count(), 1);
+}
+
+void HilfeTest::aFullQueueNeitherHoldsTheGameNorStartsAViewer() {
+    QTemporaryDir runtime;
+    QCOMPARE(::chmod(QFile::encodeName(runtime.path()).constData(), 0700), 0);
+    const RuntimeDir env(runtime.path().toUtf8());
+    const CountingViewer viewer;
+    HelpServer stopped;
+    QVERIFY(stopped.listen(helpChannelPath()));
+    const auto queued = fillQueue(helpChannelPath());
+    QVERIFY(!queued.empty());
+    QElapsedTimer took;
+    took.start();
+    HelpViewerProcess game;
+    for (int press = 0; press < 3; ++press)
+        game.showContext("game.hlp", 1, {});
+    const qint64 ms = took.elapsed();
+    QVERIFY2(ms < 200, qPrintable(QString("three presses held the game %1 ms").arg(ms)));
+    QTest::qWait(300);
+    QCOMPARE(viewer.count(), 0); // the viewer is there, only busy: another would take its name away
+}
+
+void HilfeTest::eachDisplayHasAViewerOfItsOwn() {
+    // Two sessions of one user share the runtime directory: each display has its own viewer.
+    QTemporaryDir runtime;
+    QCOMPARE(::chmod(QFile::encodeName(runtime.path()).constData(), 0700), 0);
+    const RuntimeDir env(runtime.path().toUtf8());
+    qputenv("DISPLAY", ":1");
+    const QString first = helpChannelPath();
+    qputenv("DISPLAY", ":2");
+    const QString second = helpChannelPath();
+    qputenv("DISPLAY", "/tmp/launch-x/org.xquartz:0");
+    const QString third = helpChannelPath();
+    qunsetenv("DISPLAY");
+    for (const QString& path : {first, second, third})
+        QVERIFY2(path.startsWith(runtime.path() + "/") && fitsLocalSocket(path), qPrintable(path));
+    QVERIFY(first != second);
+    QVERIFY(third != first && third != second);
+}
+
+void HilfeTest::aRuntimeDirectoryTooLongForASocketFallsBack() {
+    QTemporaryDir base;
+    QString longDir = base.path();
+    while (longDir.size() < 100)
+        longDir += "/laenger";
+    QVERIFY(QDir().mkpath(longDir));
+    QCOMPARE(::chmod(QFile::encodeName(longDir).constData(), 0700), 0);
+    const RuntimeDir env(longDir.toUtf8());
+    const QString path = helpChannelPath(HelpChannelSide::Viewer);
+    QVERIFY2(!path.isEmpty() && QFile::encodeName(path).size() < qsizetype(sizeof(sockaddr_un::sun_path)),
+             qPrintable(path));
+    QVERIFY2(isPrivateDirectory(QFileInfo(path).path()), qPrintable(path));
+    QCOMPARE(helpChannelPath(HelpChannelSide::Game), path);
+}
+
+void HilfeTest::noChannelStartsOneViewerNotOnePerPress() {
+    if (getuid() != 0)
+        QSKIP("needs root to take the private directories' names as another user");
+    QTemporaryDir tmp;
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    for (const char* suffix : {"", "-1", "-2", "-3"}) {
+        const QByteArray squatted =
+            QFile::encodeName(tmp.filePath(QString("pirkolo-%1").arg(getuid()) + suffix));
+        QCOMPARE(::mkdir(squatted.constData(), 0755), 0);
+        QCOMPARE(::chown(squatted.constData(), 65534, 65534), 0);
+    }
+    {
+        const RuntimeDir env("");
+        const CountingViewer viewer;
+        QCOMPARE(helpChannelPath(), QString());
+        HelpViewerProcess game;
+        for (int press = 0; press < 4; ++press)
+            game.showContext("game.hlp", 1 + press, {});
+        QTRY_COMPARE(viewer.count(), 1);
+        QTest::qWait(300);
+        QCOMPARE(viewer.count(), 1);
+    }
+    qputenv("TMPDIR", oldTmp);
+}
+
+void HilfeTest::aDirectoryNamedInOtherBytesHasItsPages() {
+    // The game runs in a directory whose name is not UTF-8 (Latin-1 "Mäuse"), and asks for a page.
+    QTemporaryDir base;
+    QCOMPARE(::chmod(QFile::encodeName(base.path()).constData(), 0700), 0);
+    const QByteArray latin1 = QFile::encodeName(base.path()) + "/M\xe4use";
+    QCOMPARE(::mkdir(latin1.constData(), 0700), 0);
+    QFile page(QFile::decodeName(latin1)); // not the way to it: the name's text has lost the byte
+    QVERIFY(!page.exists());
+    {
+        const int fd = ::open((latin1 + "/game.hlp").constData(), O_WRONLY | O_CREAT, 0600);
+        QVERIFY(fd >= 0);
+        const QByteArray text = "@page 100 Basic\nDer Code\n";
+        QCOMPARE(::write(fd, text.constData(), size_t(text.size())), ssize_t(text.size()));
+        ::close(fd);
+    }
+    const RuntimeDir env(QFile::encodeName(base.path()));
+    HelpServer viewer;
+    QVERIFY(viewer.listen(helpChannelPath(HelpChannelSide::Viewer)));
+    QSignalSpy spy(&viewer, &HelpServer::requested);
+    const QByteArray previous = currentDirectoryBytes();
+    QCOMPARE(::chdir(latin1.constData()), 0);
+    HelpViewerProcess game;
+    game.showContext("game.HLP", 100, {});
+    QCOMPARE(::chdir(previous.constData()), 0);
+    QTRY_COMPARE(spy.count(), 1);
+    const auto request = spy.at(0).at(0).value<HelpRequest>();
+    QCOMPARE(directoryOf(request), latin1);
+    QCOMPARE(decodeHelpRequest(encodeHelpRequest(request)), std::optional<HelpRequest>(request));
+    ViewerWindow w;
+    w.showRequest(request);
+    QCOMPARE(w.pageTitle(), QStringLiteral("Basic"));
+}
+
 void HilfeTest::idleConnectionsAreDropped() {
     QTemporaryDir dir;
     const QString path = dir.filePath("hilfe.socket");
@@ -582,8 +811,58 @@ void HilfeTest::picturesComeOnlyFromTheHelpFilesDirectory() {
           QString("fifo.png"), QString("/dev/zero"), QString("riesig.png"), QString("qrc:/pictures/maus.png"),
           QString("http://example.org/x.png"), QString("fehlt.png")})
         QVERIFY2(loads(refused) == no, qPrintable(refused));
-    b.setImageDirectory({});
+    b.setImageDirectory(QByteArray());
     QCOMPARE(loads("bild.png"), no); // a problem page shows no pictures at all
+}
+
+namespace {
+
+// A progressive JPEG with extra scans of no data before its end, as many as asked for.
+QByteArray jpegWithScans(int extra) {
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(picture);
+    QByteArray bytes = buffer.data();
+    // An AC scan of the first component, with nothing coded in it.
+    const QByteArray emptyScan("\xFF\xDA\x00\x08\x01\x01\x00\x01\x3F\x00", 10);
+    bytes.insert(bytes.size() - 2, emptyScan.repeated(extra));
+    return bytes;
+}
+
+} // namespace
+
+void HilfeTest::aPagesPicturesKeepToItsBudget() {
+    QTemporaryDir dir;
+    QImage picture(1024, 1024, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    QVERIFY(picture.save(dir.filePath("bild.png")));
+    writeFile(dir.filePath("wenige.jpg"), jpegWithScans(10));
+    writeFile(dir.filePath("viele.jpg"), jpegWithScans(10000));
+    HilfeBrowser b;
+    b.setImageDirectory(dir.path());
+    b.showMarkdown("Seite");
+    // The pictures go to the document as pixmaps, made once, not as images converted at every look.
+    const QVariant first = b.loadResource(QTextDocument::ImageResource, QUrl("bild.png"));
+    QCOMPARE(first.userType(), int(QMetaType::QPixmap));
+    // Every reference counts, also one that names the same file by another URL.
+    int shown = 1;
+    for (int i = 1; i < 1000; ++i)
+        shown += !b.loadResource(QTextDocument::ImageResource, QUrl(QString("bild.png?%1").arg(i)))
+                      .value<QPixmap>()
+                      .isNull();
+    QCOMPARE(qint64(shown), MaxSeitenPixel / (1024 * 1024));
+    b.showMarkdown("Die nächste Seite"); // has a budget of its own
+    QVERIFY(!b.loadResource(QTextDocument::ImageResource, QUrl("bild.png")).value<QPixmap>().isNull());
+    // A JPEG of a few scans is shown; one of thousands is refused before it is decoded.
+    QVERIFY(!b.loadResource(QTextDocument::ImageResource, QUrl("wenige.jpg")).value<QPixmap>().isNull());
+    QElapsedTimer took;
+    took.start();
+    QVERIFY(b.loadResource(QTextDocument::ImageResource, QUrl("viele.jpg")).value<QPixmap>().isNull());
+    qInfo("a JPEG of 10,000 scans refused in %lld ms", took.elapsed());
 }
 
 void HilfeTest::badHelpFilesLeaveTheViewerUsable_data() {

@@ -35,6 +35,7 @@ private slots:
     void f1OpensNoPage();
     void dialogIsFilledAndLaidOut();
     void dialogOpensOverTheMainWindowWhereverItStands();
+    void dialogStaysWhollyOnTheMainWindowsScreen();
     void iconClickChangesTheCaptionAfterItsPause();
     void enterClosesWithTheCueEscapeDoesNothing();
     void titleBarCloseButtonClosesWithoutACue();
@@ -155,6 +156,30 @@ void InfoTest::dialogOpensOverTheMainWindowWhereverItStands() {
         QVERIFY(focusOnOk);
         QVERIFY(!AboutBox->isVisible());
         QCOMPARE(f.sound.files(), (QStringList{"info.wav", "hotclik.wav"}));
+    }
+}
+
+void InfoTest::dialogStaysWhollyOnTheMainWindowsScreen() {
+    GameFixture f;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // Partly off the screen to the left, and low on it: the dialog would stand off the screen or below it.
+    for (const QPoint mainAt :
+         {QPoint(area.left() - 500, area.top() + 100), QPoint(area.left() + 50, area.bottom() - 100),
+          QPoint(area.right() - 100, -300)}) {
+        f.form->move(mainAt);
+        QRect shownAt;
+        whileShown([&] {
+            shownAt = AboutBox->frameGeometry();
+            clickIn(AboutBox->OKButton);
+        });
+        f.click(f.form->BitBtn7);
+        QVERIFY2(area.contains(shownAt), qPrintable(QString("main window at %1,%2: dialog at %3,%4 %5x%6")
+                                                        .arg(mainAt.x())
+                                                        .arg(mainAt.y())
+                                                        .arg(shownAt.x())
+                                                        .arg(shownAt.y())
+                                                        .arg(shownAt.width())
+                                                        .arg(shownAt.height())));
     }
 }
 

@@ -205,6 +205,7 @@ private slots:
     void lookupIgnoresCase_data();
     void lookupIgnoresCase();
     void cueFindsItsFileInAnyCase();
+    void cueFindsItsFileInADirectoryNamedInOtherBytes();
     void everyCommonWavFlavourPlays_data();
     void everyCommonWavFlavourPlays();
     void badCuesGiveTheBuiltInSoundWithoutHoldingUpTheCaller_data();
@@ -294,6 +295,24 @@ void PulseSoundTest::cueFindsItsFileInAnyCase() {
     s.play("Maus.wav");
     const auto second = s.settle();
     QVERIFY2(second.started.endsWith("/MAUS.WAV"), qPrintable(second.started));
+}
+
+void PulseSoundTest::cueFindsItsFileInADirectoryNamedInOtherBytes() {
+    // A working directory whose name is not UTF-8 (Latin-1 "Mäuse"): its text would lose the byte.
+    const QByteArray latin1 = QFile::encodeName(dir_.path()) + "/M\xe4use";
+    QCOMPARE(::mkdir(latin1.constData(), 0700), 0);
+    QCOMPARE(::link((QFile::encodeName(dir_.path()) + "/laser.wav").constData(),
+                    (latin1 + "/laser.wav").constData()),
+             0);
+    QCOMPARE(::chdir(latin1.constData()), 0);
+    PulseSound s;
+    s.play("laser.wav");
+    const auto played = s.settle();
+    QDir::setCurrent(dir_.path());
+    QVERIFY(played.connected);
+    // Its own file, not the built-in sound (the path reported is text, in which the byte is lost).
+    QVERIFY2(played.started != PulseSound::DefaultSound && played.started.endsWith("use/laser.wav"),
+             qPrintable(played.started));
 }
 
 void PulseSoundTest::everyCommonWavFlavourPlays_data() {

@@ -16,6 +16,10 @@ public:
 class HelpViewerProcess final : public HelpViewer {
 public:
     void showContext(const QString& helpFile, int context, const QRect& gameFrame) override;
+
+private:
+    bool startedWithoutChannel_ = false;
+    bool saidBusy_ = false;
 };
 
 HelpViewer& helpViewer();

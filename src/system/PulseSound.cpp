@@ -2,6 +2,7 @@
 #include "system/PulseSound.h"
 
 #include "system/CueDecoder.h"
+#include "system/CueFiles.h"
 
 #include "FileLookup.h"
 #include "UniqueFd.h"
@@ -28,7 +29,7 @@ namespace {
 struct Request {
     uint64_t id = 0;
     QString fileName;
-    QString directory; // the working directory when the cue was asked for
+    QByteArray directory; // the working directory when the cue was asked for, as the file system names it
 };
 
 // A string of its own, sharing no buffer with s. Qt shares string buffers with reference counts; a count that
@@ -73,6 +74,8 @@ struct PulseSound::Engine {
     std::optional<Request> waiting; // asked for while the connection is being made
     uint64_t taken = 0;
     bool quitting = false;
+    CueFiles files;
+    bool wokenMeanwhile = false; // the wake-up was taken while a file was read: it is given again after
 
     pa_stream* stream = nullptr;
     pa_operation* draining = nullptr;
@@ -145,7 +148,8 @@ void PulseSound::Engine::run() {
             static_cast<Engine*>(self)->takeRequests();
         },
         this);
-    connect(); // at once, so that the first cue finds the connection made
+    connect();       // at once, so that the first cue finds the connection made
+    files.prepare(); // and the process that reads its file running
     while (!quitting) {
         if (pa_mainloop_iterate(loop, 1, nullptr) < 0)
             break;
@@ -174,6 +178,10 @@ void PulseSound::Engine::takeRequests() {
         taken = r.id;
     }
     handle(r);
+    if (std::exchange(wokenMeanwhile, false)) {
+        const uint64_t one = 1;
+        [[maybe_unused]] const auto n = ::write(wakeFd.get(), &one, sizeof one);
+    }
 }
 
 void PulseSound::Engine::handle(const Request& r) {
@@ -192,11 +200,29 @@ void PulseSound::Engine::handle(const Request& r) {
 void PulseSound::Engine::startCue(const Request& r) {
     std::shared_ptr<const DecodedSound> sound;
     QString started = DefaultSound;
-    if (const auto path = findFileIgnoringCase(QDir(r.directory), r.fileName)) {
-        if (auto decoded = decodeSoundFile(*path)) {
+    // While the file is read, a quit ends the wait; a new cue waits its turn.
+    const auto interrupted = [this] {
+        uint64_t count;
+        [[maybe_unused]] const auto n = ::read(wakeFd.get(), &count, sizeof count);
+        wokenMeanwhile = true;
+        std::lock_guard lock(mutex);
+        quitting = quit;
+        return quit;
+    };
+    CueFiles::Found file;
+    switch (files.read(r.directory, QFile::encodeName(r.fileName), CueLimits::MaxFileBytes, wakeFd.get(),
+                       interrupted, &file)) {
+    case CueFiles::Outcome::Interrupted:
+        finish(r.id, QString());
+        return;
+    case CueFiles::Outcome::Read:
+        if (auto decoded = decodeSound(file.bytes)) {
             sound = std::make_shared<const DecodedSound>(std::move(*decoded));
-            started = *path;
+            started = QFile::decodeName(file.path);
         }
+        break;
+    case CueFiles::Outcome::Missing:
+        break;
     }
     if (!sound)
         sound = defaultSound();
@@ -421,7 +447,7 @@ void PulseSound::play(const QString& fileName) {
     {
         std::lock_guard lock(engine_->mutex);
         id = ++engine_->asked;
-        engine_->pending = Request{id, unshared(fileName), unshared(QDir::currentPath())};
+        engine_->pending = Request{id, unshared(fileName), currentDirectoryBytes()};
     }
     if (!engine_->thread.joinable()) {
         engine_->finish(id, QString()); // no sound thread could be made: silence

@@ -6,6 +6,7 @@
 #include "toolkit/ClassicLook.h"
 #include "toolkit/InputHold.h"
 #include "toolkit/ProgramIcon.h"
+#include "toolkit/TDialogForm.h"
 #include "toolkit/TopLevelWindows.h"
 
 TApplication* Application = nullptr;
@@ -47,5 +48,7 @@ int TApplication::Run() {
 void TApplication::adopt(std::unique_ptr<QWidget> form) {
     if (forms_.empty())
         EndInputWhenClosed(form.get());
+    else if (auto* dialog = qobject_cast<TDialogForm*>(form.get()))
+        dialog->setScreenAnchor(forms_.front().get());
     forms_.push_back(std::move(form));
 }

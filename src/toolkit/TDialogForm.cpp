@@ -16,6 +16,8 @@ int TDialogForm::ShowModal() {
     setWindowModality(Qt::ApplicationModal);
     modalResult_ = None;
     modal_ = true;
+    // Wherever the main window stands, the whole form is seen: a modal form off the screen holds the program.
+    KeepOnScreenOf(this, anchor_);
     show();
     raise();
     activateWindow();

@@ -5,6 +5,7 @@
 // handlers. A Close() from a handler that is pausing therefore takes effect when that handler has returned.
 // Enter presses the default button; Escape does nothing, as the form has no cancel button.
 #include <QAbstractButton>
+#include <QPointer>
 #include <QWidget>
 
 class TDialogForm : public QWidget {
@@ -16,6 +17,8 @@ public:
     int ShowModal();
     void Close();
     void setDefaultButton(QAbstractButton* button) { default_ = button; }
+    // The window whose screen the form is kept wholly on when it shows (the application's main form).
+    void setScreenAnchor(const QWidget* anchor) { anchor_ = anchor; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -25,4 +28,5 @@ private:
     bool modal_ = false;
     int modalResult_ = None;
     QAbstractButton* default_ = nullptr;
+    QPointer<const QWidget> anchor_;
 };

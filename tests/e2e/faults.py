@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Faults around the game: no sound server, one that accepts but never answers, one that goes away while a cue
 plays, no D-Bus, a working directory deleted under the running game or read-only, HOME or XDG_RUNTIME_DIR
-unset or hostile, a stale socket and a directory at the help channel's name, few descriptors. In each the game starts, answers New Game and a help button, ends
+unset or hostile, a stale socket and a directory at the help channel's name, few descriptors, a working directory on a file
+system that stops answering. In each the game starts, answers New Game and a help button, ends
 on "Ende" with exit 0 and leaves no game process behind; where the player should know, it says so on
 standard error. Prints per case how long the first answers took.
 
@@ -48,10 +49,10 @@ def prepare(d, case):
         return [], "is not a private directory", None
     elif case == "stale_socket":
         s = socket.socket(socket.AF_UNIX)
-        s.bind(os.path.join(env["XDG_RUNTIME_DIR"], "pirkolo-hilfe.socket"))
+        s.bind(os.path.join(env["XDG_RUNTIME_DIR"], desktop.channel_socket(env)))
         s.close()  # the file stays, nobody listens
     elif case == "directory_at_channel":
-        os.makedirs(os.path.join(env["XDG_RUNTIME_DIR"], "pirkolo-hilfe.socket"))
+        os.makedirs(os.path.join(env["XDG_RUNTIME_DIR"], desktop.channel_socket(env)))
     elif case == "few_descriptors":
         return ["prlimit", "--nofile=48:48", "--"], None, None
     elif case == "working_dir_deleted":
@@ -63,7 +64,59 @@ def prepare(d, case):
         return ["unshare", "--mount", "--propagation", "private", "sh", "-c", script, data], None, "read_only"
     elif case == "sound_server_gone_mid_cue":
         return [], None, "kill_sound"
+    elif case == "stalled_file_system":
+        mount_stalling(d)
+        return [], None, "stall"
     return [], None, None
+
+
+STALLING_FS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "stalling_fs.py")
+
+
+def mount_stalling(d):
+    """The data seen through a FUSE file system that stops answering once d.stall exists; the game runs in
+    it."""
+    d.copy_data()
+    d.game_dir = os.path.join(d.tmp, "stalling")
+    d.stall = os.path.join(d.tmp, "stall")
+    os.makedirs(d.game_dir)
+    d.fuse = subprocess.Popen(["/usr/bin/python3", STALLING_FS, d.data, d.game_dir, d.stall],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    if not wait_for(lambda: os.path.ismount(d.game_dir), 10):
+        fail(f"the FUSE file system did not come up: {d.fuse.stderr.read1(2000)!r}")
+
+
+def unmount_stalling(d):
+    """Lets the file system answer again, so that what waits on it ends, and takes it away."""
+    if getattr(d, "fuse", None) is None:
+        return
+    if os.path.exists(d.stall):
+        os.remove(d.stall)
+    subprocess.run(["fusermount3", "-u", "-z", d.game_dir], capture_output=True)
+    try:
+        d.fuse.wait(10)
+    except subprocess.TimeoutExpired:
+        d.fuse.kill()
+
+
+def can_fuse():
+    """Whether this machine lets us mount a FUSE file system (its device, the Debian packages fuse3 and
+    python3-fusepy, and a kernel and container that allow the mount)."""
+    if not os.path.exists("/dev/fuse") or not os.path.exists("/usr/lib/python3/dist-packages/fusepy.py"):
+        return False
+    import tempfile
+    with tempfile.TemporaryDirectory() as tmp:
+        point = os.path.join(tmp, "mnt")
+        os.makedirs(point)
+        fs = subprocess.Popen(["/usr/bin/python3", STALLING_FS, tmp, point, os.path.join(tmp, "never")],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        mounted = wait_for(lambda: os.path.ismount(point), 5)
+        subprocess.run(["fusermount3", "-u", "-z", point], capture_output=True)
+        try:
+            fs.wait(5)
+        except subprocess.TimeoutExpired:
+            fs.kill()
+        return bool(mounted)
 
 
 def can_mount():
@@ -88,49 +141,124 @@ def kill_sound_server_mid_cue(d):
 
 def run_case(case):
     with desktop.Desktop() as d:
-        prefix, says, after = prepare(d, case)
-        start = time.monotonic()
-        d.start_game_under(prefix)
-        shown = time.monotonic() - start
-        pid = d.game.pid  # started directly (prlimit runs it in its own place)
-        if after == "delete":
-            shutil.rmtree(d.data)
-        if after == "read_only":
-            written = subprocess.run(["sh", "-c", f'touch "/proc/{pid}/cwd/written"'], capture_output=True)
-            if written.returncode == 0:
-                fail("the working directory is not read-only for the game")
-        if after == "kill_sound":
-            kill_sound_server_mid_cue(d)
-        # Responsive: New Game's cue and pause, then the help button; the window title answers throughout.
-        t = time.monotonic()
-        d.click(*BUTTONS["neu"])
-        d.click(*BUTTONS["basic"])
-        viewer = wait_for(lambda: d.windows_named("^Pirkolo-Hilfe"), 15)
-        help_took = time.monotonic() - t
-        t = time.monotonic()
-        d.click(*BUTTONS["ende"])
-        ended = wait_for(lambda: d.game.poll() is not None, 20)
-        end_took = time.monotonic() - t
-        output = d.game_output()
-        print(f"  {case}: window after {shown:.1f} s, viewer after {help_took:.1f} s, end after {end_took:.1f} s;"
-              f" stderr: {output.strip()[:300]!r}", flush=True)
-        problems = []
-        if not viewer:
-            problems.append("no help window")
-        if not ended:
-            problems.append(f"Ende did not end the game within 20 s (windows {d.windows_named('.')})")
-        elif d.game.returncode != 0:
-            problems.append(f"exit {d.game.returncode}")
-        if end_took > 1.5 + 3:
-            problems.append(f"Ende took {end_took:.1f} s")
-        if processes.alive(pid):
-            problems.append("the game process is left behind")
-        if says and says not in output:
-            problems.append(f"stderr does not say {says!r}")
-        if any(word in output for word in ("AddressSanitizer", "runtime error", "Segmentation")):
-            problems.append("a crash or sanitizer report")
-        end_viewers(d)
-        return problems
+        try:
+            return run_case_on(d, case)
+        finally:
+            unmount_stalling(d)
+
+
+def run_density_case(d):
+    """A desktop that says its screen has a hundred times the usual density (as Xft.dpi: 9600 says): the game
+    starts at a density within reason, says so, and Alt+E ends it."""
+    env = dict(d.env, QT_FONT_DPI="9600")
+    start = time.monotonic()
+    d.start_game_under([], env=env)
+    shown = time.monotonic() - start
+    pid = d.game.pid
+    size = d.geometry()
+    width, height = size["WIDTH"], size["HEIGHT"]
+    d.focus()
+    t = time.monotonic()
+    d.key("alt+e")
+    ended = wait_for(lambda: d.game.poll() is not None, 20)
+    end_took = time.monotonic() - t
+    output = d.game_output()
+    print(f"  absurd_screen_density: window {width} x {height} after {shown:.1f} s, end after {end_took:.1f} s;"
+          f" stderr: {output.strip()[:300]!r}", flush=True)
+    problems = []
+    if width > 4 * 600 or height > 4 * 450:
+        problems.append(f"the window is {width} x {height}")
+    if not ended:
+        problems.append("Alt+E did not end the game within 20 s")
+    elif d.game.returncode != 0:
+        problems.append(f"exit {d.game.returncode}")
+    if processes.alive(pid):
+        problems.append("the game process is left behind")
+    if "beyond any screen's" not in output:
+        problems.append("stderr does not say that the density is bounded")
+    return problems
+
+
+def run_case_on(d, case):
+    if case == "absurd_screen_density":
+        return run_density_case(d)
+    prefix, says, after = prepare(d, case)
+    start = time.monotonic()
+    d.start_game_under(prefix, cwd=getattr(d, "game_dir", None))
+    shown = time.monotonic() - start
+    pid = d.game.pid  # started directly (prlimit runs it in its own place)
+    if after == "delete":
+        shutil.rmtree(d.data)
+    if after == "read_only":
+        written = subprocess.run(["sh", "-c", f'touch "/proc/{pid}/cwd/written"'], capture_output=True)
+        if written.returncode == 0:
+            fail("the working directory is not read-only for the game")
+    if after == "kill_sound":
+        kill_sound_server_mid_cue(d)
+    # Responsive: New Game's cue and pause, then the help button; the window title answers throughout.
+    t = time.monotonic()
+    d.click(*BUTTONS["neu"])
+    d.click(*BUTTONS["basic"])
+    viewer = wait_for(lambda: d.windows_named("^Pirkolo-Hilfe"), 15)
+    help_took = time.monotonic() - t
+    if after == "stall":
+        open(d.stall, "w").close()  # from here on every call into the working directory waits
+    t = time.monotonic()
+    d.click(*BUTTONS["ende"])
+    under_pointer = window_under_pointer(d)
+    ended = wait_for(lambda: d.game.poll() is not None, 20)
+    end_took = time.monotonic() - t
+    if not ended:
+        print(f"  {case}: not ended after 20 s; the click went to window {under_pointer} (the game's is"
+              f" {d.window}); the game's threads wait in: {waiting_in(pid)}", flush=True)
+        late = wait_for(lambda: d.game.poll() is not None, 30)
+        said = f"it ended late, {time.monotonic() - t:.1f} s after the click" if late else "not ended 50 s after"
+        print(f"  {case}: {said}", flush=True)
+    output = d.game_output()
+    print(f"  {case}: window after {shown:.1f} s, viewer after {help_took:.1f} s, end after {end_took:.1f} s;"
+          f" stderr: {output.strip()[:300]!r}", flush=True)
+    problems = []
+    if not viewer:
+        problems.append("no help window")
+    if not ended:
+        problems.append(f"Ende did not end the game within 20 s (windows {d.windows_named('.')})")
+    elif d.game.returncode != 0:
+        problems.append(f"exit {d.game.returncode}")
+    if end_took > 1.5 + 3:
+        problems.append(f"Ende took {end_took:.1f} s")
+    if processes.alive(pid):
+        problems.append("the game process is left behind")
+    if says and says not in output:
+        problems.append(f"stderr does not say {says!r}")
+    if any(word in output for word in ("AddressSanitizer", "runtime error", "Segmentation")):
+        problems.append("a crash or sanitizer report")
+    end_viewers(d)
+    return problems
+
+
+def window_under_pointer(d):
+    """The window the pointer stands over, as the X server says."""
+    out = d.run(["xdotool", "getmouselocation", "--shell"], check=False).stdout.decode()
+    return dict(line.split("=", 1) for line in out.split() if "=" in line).get("WINDOW", "?")
+
+
+def waiting_in(pid):
+    """Where each thread of the process waits (its name and kernel wait channel), to tell a game held up in a
+    call from one that never got the click."""
+    found = []
+    try:
+        for tid in sorted(os.listdir(f"/proc/{pid}/task")):
+            try:
+                with open(f"/proc/{pid}/task/{tid}/comm") as f:
+                    name = f.read().strip()
+                with open(f"/proc/{pid}/task/{tid}/wchan") as f:
+                    wchan = f.read().strip()
+            except OSError:
+                continue
+            found.append(f"{name}:{wchan}")
+    except OSError:
+        return "(gone)"
+    return ", ".join(found)
 
 
 def end_viewers(d):
@@ -146,11 +274,16 @@ def main():
     cases = sys.argv[1:] or ["no_sound_server", "never_answering_sound_server", "no_dbus", "home_unset",
                              "runtime_dir_unset", "runtime_dir_hostile", "stale_socket", "directory_at_channel",
                              "few_descriptors", "working_dir_deleted", "working_dir_read_only",
-                             "sound_server_gone_mid_cue"]
+                             "sound_server_gone_mid_cue", "stalled_file_system", "absurd_screen_density"]
     failed = []
     for case in cases:
         if case == "working_dir_read_only" and not can_mount():
             print(f"  {case}: skipped, this machine allows no mount namespace to make it", flush=True)
+            TALLY.skipped += 1
+            continue
+        if case == "stalled_file_system" and not can_fuse():
+            print(f"  {case}: skipped, this machine allows no FUSE file system (needs /dev/fuse, the packages"
+                  " fuse3 and python3-fusepy, and a mount)", flush=True)
             TALLY.skipped += 1
             continue
         try:

@@ -19,9 +19,9 @@ WRITE_FLAGS = re.compile(r"O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND")
 CALL = re.compile(r'^\d+\s+(\w+)\((.*)\)\s+=\s+(-?\d+)')
 
 
-def changes(log, runtime):
+def changes(log, runtime, env):
     """The calls in the trace that changed the file system, but for the viewer's socket and devices."""
-    socket = os.path.join(runtime, "pirkolo-hilfe.socket")
+    socket = os.path.join(runtime, desktop.channel_socket(env))
     found = []
     with open(log, errors="replace") as f:
         for line in f:
@@ -91,7 +91,7 @@ def test():
         with open(log, errors="replace") as f:
             traced = sum(1 for _ in f)
         check(traced > 100, f"the trace saw the game's file calls ({traced} lines)")
-        found = changes(log, d.env["XDG_RUNTIME_DIR"])
+        found = changes(log, d.env["XDG_RUNTIME_DIR"], d.env)
         for line in found[:40]:
             print("  written:", line)
         check(not found, f"nothing created or written outside the viewer's socket ({len(found)} calls)")

@@ -19,6 +19,11 @@ MAIN_TITLE = "^ Pirkolo - Version 1.0$"
 VIEWER = "^Pirkolo-Hilfe"  # the titles of the help viewer's window
 
 
+def channel_socket(env):
+    """The name of the help viewer's socket in the runtime directory: one viewer a display."""
+    return f"pirkolo-hilfe@{env['DISPLAY']}.socket"
+
+
 class Image:
     """An RGB picture read from PPM, as imagemagick writes it."""
 

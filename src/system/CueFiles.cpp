@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "system/CueFiles.h"
+
+#include "FileLookup.h"
+#include "RegularFile.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+// --- the bytes on the channel: a request is the directory and the name, an answer a flag, the path and the
+// file; each piece a 64-bit length and its bytes.
+
+bool writeAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= size_t(n);
+    }
+    return true;
+}
+
+bool writePiece(int fd, const QByteArray& piece) {
+    const uint64_t size = uint64_t(piece.size());
+    return writeAll(fd, reinterpret_cast<const char*>(&size), sizeof size) &&
+           writeAll(fd, piece.constData(), size_t(piece.size()));
+}
+
+// Reads exactly size bytes; waits on wake too where it is given, and gives up when interrupted() says so.
+enum class Got { All, Closed, Interrupted };
+Got readExactly(int fd, char* data, size_t size, int wake, const std::function<bool()>& interrupted) {
+    while (size > 0) {
+        if (wake >= 0) {
+            pollfd p[2] = {{fd, POLLIN, 0}, {wake, POLLIN, 0}};
+            if (::poll(p, 2, -1) < 0) {
+                if (errno == EINTR)
+                    continue;
+                return Got::Closed;
+            }
+            if ((p[1].revents & POLLIN) != 0 && interrupted())
+                return Got::Interrupted;
+            if (p[0].revents == 0)
+                continue;
+        }
+        const ssize_t n = ::recv(fd, data, size, wake >= 0 ? MSG_DONTWAIT : 0);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (n <= 0)
+            return Got::Closed;
+        data += n;
+        size -= size_t(n);
+    }
+    return Got::All;
+}
+
+Got readPiece(int fd, QByteArray* piece, qint64 maxBytes, int wake,
+              const std::function<bool()>& interrupted) {
+    uint64_t size = 0;
+    const Got got = readExactly(fd, reinterpret_cast<char*>(&size), sizeof size, wake, interrupted);
+    if (got != Got::All)
+        return got;
+    if (size > uint64_t(maxBytes))
+        return Got::Closed;
+    piece->resize(qsizetype(size));
+    return readExactly(fd, piece->data(), size_t(size), wake, interrupted);
+}
+
+constexpr qint64 MaxNameBytes = 64 * 1024;
+
+// The reading program beside the running executable, as the sound module is.
+std::filesystem::path programPath() {
+    std::error_code error;
+    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : executable.parent_path() / CueFiles::ProgramName;
+}
+
+} // namespace
+
+CueFiles::~CueFiles() {
+    letGo();
+    for (const pid_t pid : leftBehind_)
+        ::waitpid(pid, nullptr, WNOHANG);
+}
+
+bool CueFiles::start() {
+    const std::filesystem::path program = programPath();
+    if (program.empty() || ::access(program.c_str(), X_OK) != 0)
+        return false;
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+        return false;
+    UniqueFd ours(ends[0]);
+    UniqueFd theirs(ends[1]);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, theirs.get(), STDIN_FILENO); // dup2 clears close-on-exec
+    const std::string path = program.string();
+    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+    pid_t pid = -1;
+    const int failed = ::posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0)
+        return false;
+    channel_ = std::move(ours);
+    process_ = pid;
+    return true;
+}
+
+void CueFiles::letGo() {
+    channel_.reset(); // it ends on its own when it reads the end of its channel
+    if (process_ > 0) {
+        // One that is held up in a file system is killed, and goes as soon as the file system lets it.
+        if (::waitpid(process_, nullptr, WNOHANG) == 0) {
+            ::kill(process_, SIGKILL);
+            leftBehind_.push_back(process_);
+        }
+        process_ = -1;
+    }
+}
+
+CueFiles::Outcome CueFiles::read(const QByteArray& dir, const QByteArray& name, qint64 maxBytes, int wake,
+                                 const std::function<bool()>& interrupted, Found* found) {
+    for (auto it = leftBehind_.begin(); it != leftBehind_.end();)
+        it = ::waitpid(*it, nullptr, WNOHANG) == 0 ? it + 1 : leftBehind_.erase(it);
+    if (!channel_ && !start()) {
+        // No reading process to be had: the file is read here, as it would be there.
+        const auto path = findFileIgnoringCase(dir, name);
+        FileContent content = path ? readRegularFile(*path, maxBytes) : FileContent{};
+        if (!path || content.problem != FileContent::Problem::None)
+            return Outcome::Missing;
+        *found = {*path, std::move(content.bytes)};
+        return Outcome::Read;
+    }
+    const uint64_t limit = uint64_t(maxBytes);
+    QByteArray answer;
+    Got got = Got::Closed;
+    const auto ask = [&] {
+        return writePiece(channel_.get(), dir) && writePiece(channel_.get(), name) &&
+               writeAll(channel_.get(), reinterpret_cast<const char*>(&limit), sizeof limit);
+    };
+    bool asked = ask();
+    if (!asked) { // it has gone since the last cue: once more with a new one
+        letGo();
+        asked = start() && ask();
+    }
+    if (asked)
+        got = readPiece(channel_.get(), &answer, 1, wake, interrupted);
+    if (got == Got::All && answer == "1") {
+        got = readPiece(channel_.get(), &found->path, MaxNameBytes, wake, interrupted);
+        if (got == Got::All)
+            got = readPiece(channel_.get(), &found->bytes, maxBytes, wake, interrupted);
+        if (got == Got::All)
+            return Outcome::Read;
+    } else if (got == Got::All) {
+        return Outcome::Missing;
+    }
+    letGo(); // out of step with it, or it is gone: the next cue starts another
+    return got == Got::Interrupted ? Outcome::Interrupted : Outcome::Missing;
+}
+
+int serveCueFiles(int fd) {
+    const std::function<bool()> never = [] { return false; };
+    for (;;) {
+        QByteArray dir;
+        QByteArray name;
+        uint64_t limit = 0;
+        if (readPiece(fd, &dir, MaxNameBytes, -1, never) != Got::All ||
+            readPiece(fd, &name, MaxNameBytes, -1, never) != Got::All ||
+            readExactly(fd, reinterpret_cast<char*>(&limit), sizeof limit, -1, never) != Got::All)
+            return 0; // the game has gone
+        const auto path = findFileIgnoringCase(dir, name);
+        const FileContent content =
+            path ? readRegularFile(*path, qint64(std::min<uint64_t>(limit, INT64_MAX))) : FileContent{};
+        const bool read = path && content.problem == FileContent::Problem::None;
+        if (!writePiece(fd, read ? QByteArray("1") : QByteArray("0")) ||
+            (read && (!writePiece(fd, *path) || !writePiece(fd, content.bytes))))
+            return 0;
+    }
+}

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The cue files are looked up and read by a small process of their own, pirkolo-cuefiles, beside the game.
+// A file system that stops answering (a network mount, a stalled FUSE file system) holds a process in the
+// kernel until it answers again, beyond the reach of any signal, and a process ends only once all its threads
+// have: with the files read elsewhere, such a wait holds up only that process, and the game ends on time
+// whatever the file system does. The sound thread waits for the answer on its own wake-up descriptor as well,
+// so that a quit never waits for the file system either.
+#include "UniqueFd.h"
+
+#include <QByteArray>
+#include <functional>
+#include <sys/types.h>
+#include <vector>
+
+class CueFiles {
+public:
+    CueFiles() = default;
+    ~CueFiles(); // never waits for the reading process
+    CueFiles(const CueFiles&) = delete;
+    CueFiles& operator=(const CueFiles&) = delete;
+
+    struct Found {
+        QByteArray path;  // as the file system names it
+        QByteArray bytes; // the whole file
+    };
+    enum class Outcome { Read, Missing, Interrupted };
+    // The file of that name in dir, found without regard to case and read whole (at most maxBytes). Waits
+    // for the answer, and also for wake to become readable: then interrupted() says whether to stop waiting.
+    Outcome read(const QByteArray& dir, const QByteArray& name, qint64 maxBytes, int wake,
+                 const std::function<bool()>& interrupted, Found* found);
+
+    // Starts the reading process ahead of the first cue, which then does not wait for it to start.
+    void prepare() {
+        if (!channel_)
+            start();
+    }
+
+    static constexpr const char* ProgramName = "pirkolo-cuefiles";
+
+private:
+    bool start();
+    void letGo();
+
+    UniqueFd channel_;
+    pid_t process_ = -1;
+    std::vector<pid_t> leftBehind_; // reading processes given up on, reaped once they have ended
+};
+
+// The reading process's side: answers requests on the descriptor until the other end closes it.
+int serveCueFiles(int fd);
