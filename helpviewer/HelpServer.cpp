@@ -59,7 +59,7 @@ bool HelpServer::listen(const QString& path) {
 
 bool HelpServer::removeStale(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
-    struct stat st {};
+    struct stat st = {};
     if (::lstat(name.constData(), &st) != 0 || !S_ISSOCK(st.st_mode) || st.st_uid != getuid())
         return false;
     return ::unlink(name.constData()) == 0;

@@ -63,7 +63,7 @@ struct RuntimeDir {
 
 // Whether dir is a directory of this user that nobody else may enter.
 bool isPrivateDirectory(const QString& dir) {
-    struct stat st {};
+    struct stat st = {};
     return ::lstat(QFile::encodeName(dir).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
            st.st_uid == getuid() && (st.st_mode & 077) == 0;
 }
