@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
   # build
-  cmake g++ ninja-build pkg-config clang-format qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libpulse-dev libsndfile1-dev libpng-dev
+  cmake g++ ninja-build pkgconf clang-format qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libpulse-dev libsndfile1-dev libpng-dev
   # fonts nearest to the ones the window was laid out with
   fontconfig fonts-liberation
   # a real desktop for the end-to-end tests
@@ -15,7 +15,7 @@ packages=(
   # the Debian package, its validators and the fresh Debian root it is tried in
   build-essential debhelper dpkg-dev lintian desktop-file-utils appstream mmdebstrap git
   # the reliability tools: fuzzers (clang's libFuzzer), the system-call trace of the nothing-written test
-  clang-14 libclang-rt-14-dev strace
+  clang libclang-rt-dev strace
 )
 
 missing=()
