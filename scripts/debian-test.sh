@@ -31,7 +31,7 @@ work=$(mktemp -d /tmp/pirkolo-debian.XXXXXX)
 chroot_dir=$work/root
 cleanup() {
     if [ -d "$chroot_dir" ]; then
-        for m in dev/pts dev sys proc; do
+        for m in tmp dev sys proc; do
             if mountpoint -q "$chroot_dir/$m" 2>/dev/null; then umount -R -l "$chroot_dir/$m"; fi
         done
     fi
@@ -86,7 +86,10 @@ sources_of() {
     echo "$work/$release.sources"
 }
 
-# new_root RELEASE VARIANT: a fresh root of RELEASE in $chroot_dir, with /proc, /dev and /sys mounted.
+# new_root RELEASE VARIANT [desktop]: a fresh root of RELEASE in $chroot_dir, with /proc, /dev and /sys
+# mounted; for "desktop", this machine's /tmp too, where X servers and the sound server keep their sockets and
+# lock files: the roots share the machine's network, and so the abstract sockets of its X servers, and an X
+# server in a root that cannot see the others' lock files would take a display that is in use.
 new_root() {
     local release=$1 variant=$2 cached=${PIRKOLO_ROOT_CACHE:-}/$1-$2.tar
     if [ -n "${PIRKOLO_ROOT_CACHE:-}" ] && [ -f "$cached" ]; then
@@ -102,6 +105,7 @@ new_root() {
     mount -t proc proc "$chroot_dir/proc"
     mount --rbind /dev "$chroot_dir/dev" && mount --make-rslave "$chroot_dir/dev"
     mount --rbind /sys "$chroot_dir/sys" && mount --make-rslave "$chroot_dir/sys"
+    if [ "${3:-}" = desktop ]; then mount --bind /tmp "$chroot_dir/tmp"; fi
     echo "$release: $(chroot "$chroot_dir" dpkg-query -W -f '${Version}' base-files) (base-files)," \
         "$(chroot "$chroot_dir" dpkg-query -W | wc -l) packages"
 }
@@ -236,7 +240,7 @@ buildd() {
 autopkgtest_run() {
     local release=$1 out=$2 dsc
     dsc=$(ls "$out"/pirkolo_*.dsc)
-    new_root "$release" minbase
+    new_root "$release" minbase desktop
     step "apt-get install autopkgtest"
     run "$work/autopkgtest-install.log" "apt-get install" apt_install autopkgtest
     in_root dpkg-query -W autopkgtest
@@ -246,7 +250,8 @@ autopkgtest_run() {
     step "autopkgtest (null runner, in the fresh root)"
     local status=0
     in_root autopkgtest --output-dir /srv/pirkolo/results --no-built-binaries /srv/pirkolo/source/ \
-        /srv/pirkolo/pirkolo_*.deb -- null >"$work/autopkgtest.log" 2>&1 || status=$?
+        "/srv/pirkolo/$(cd "$chroot_dir/srv/pirkolo" && ls pirkolo_*.deb)" -- null >"$work/autopkgtest.log" 2>&1 ||
+        status=$?
     grep -E '^(=== e2e_|ok:|FAIL|e2e:|[a-z-]+ +(PASS|FAIL|SKIP))|passed, [0-9]+ failed' "$work/autopkgtest.log" || true
     echo "summary:"
     cat "$chroot_dir/srv/pirkolo/results/summary" || true
@@ -263,7 +268,7 @@ autopkgtest_run() {
 
 suite() {
     local release=$1
-    new_root "$release" minbase
+    new_root "$release" minbase desktop
     clone
     cp -a "$work/src/pirkolo" "$chroot_dir/srv/pirkolo"
     step "scripts/setup.sh release (installs what it needs, builds) in $release"
