@@ -32,7 +32,7 @@ struct CloseDir {
 } // namespace
 
 bool isRegularFile(const QByteArray& path) {
-    struct stat st {};
+    struct stat st = {};
     return ::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 

@@ -21,7 +21,7 @@ constexpr int ConnectTimeoutMs = 300;
 constexpr int Candidates = 4; // names tried where something else took the first
 
 struct stat statOf(const QString& path, bool* exists) {
-    struct stat st {};
+    struct stat st = {};
     *exists = ::lstat(QFile::encodeName(path).constData(), &st) == 0;
     return st;
 }
@@ -36,7 +36,7 @@ std::optional<QString> privateRuntimeDir() {
     if (runtime.isEmpty() || !QDir::isAbsolutePath(runtime))
         return std::nullopt;
     // The variable may name a link to the directory; what counts is the directory itself.
-    struct stat st {};
+    struct stat st = {};
     if (::stat(QFile::encodeName(runtime).constData(), &st) != 0 || !isPrivateDirectory(st))
         return std::nullopt;
     return QDir::cleanPath(runtime);

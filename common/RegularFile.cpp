@@ -33,7 +33,7 @@ FileContent readRegularFile(const QByteArray& path, qint64 maxBytes) {
     if (!fd)
         return failed(errno == ENOENT ? FileContent::Problem::Missing : FileContent::Problem::Unreadable,
                       errno);
-    struct stat st {};
+    struct stat st = {};
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
         return failed(FileContent::Problem::NotRegular);
     if (st.st_size > maxBytes)

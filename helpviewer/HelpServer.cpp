@@ -33,7 +33,7 @@ UniqueFd openSpare() {
 }
 
 std::optional<struct stat> socketAt(const QByteArray& name) {
-    struct stat st {};
+    struct stat st = {};
     if (::lstat(name.constData(), &st) != 0 || !S_ISSOCK(st.st_mode) || st.st_uid != getuid())
         return std::nullopt;
     return st;

@@ -76,7 +76,7 @@ std::optional<HilfeDatei> loadHilfeDatei(const QByteArray& dirBytes, const QStri
     const auto path = findFileIgnoringCase(dirBytes, QFile::encodeName(name));
     const QDir dir(QFile::decodeName(dirBytes)); // for the words of a message only
     if (!path) {
-        struct stat st {};
+        struct stat st = {};
         if (::lstat((dirBytes + '/' + QFile::encodeName(name)).constData(), &st) == 0)
             *error =
                 QCoreApplication::translate(

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 packages=(
   # build; the translations are made with Qt's lupdate and lrelease (qt6-l10n-tools) through the CMake
   # functions of qt6-tools-dev
-  cmake g++ ninja-build pkg-config clang-format qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-qpa-plugins libgl-dev libpulse-dev libsndfile1-dev libpng-dev
+  cmake g++ ninja-build pkgconf clang-format qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-qpa-plugins libgl-dev libpulse-dev libsndfile1-dev libpng-dev
   # fonts nearest to the ones the window was laid out with
   fontconfig fonts-liberation
   # a real desktop for the end-to-end tests
@@ -16,7 +16,7 @@ packages=(
   # the Debian package, its validators and the fresh Debian root it is tried in
   build-essential debhelper dpkg-dev lintian desktop-file-utils appstream mmdebstrap git
   # the reliability tools: fuzzers (clang's libFuzzer), the system-call trace of the nothing-written test
-  clang-14 libclang-rt-14-dev strace
+  clang libclang-rt-dev strace
   # a file system that stops answering, for the faults test (Debian's FUSE tools and their Python binding)
   fuse3 python3-fusepy
 )

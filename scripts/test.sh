@@ -4,7 +4,9 @@
 # build (the end-to-end ones start their own X server, sound server and accessibility bus), then the unit and
 # GUI tests again under AddressSanitizer and UndefinedBehaviorSanitizer, a short input storm on that build, the
 # tests that run threads under ThreadSanitizer, then each fuzzer for half a minute; last, the Debian package is
-# built and tried on a fresh Debian 12 root (scripts/package-test.sh).
+# built and tried on a fresh Debian 12 root (scripts/package-test.sh), and the source package is made, built
+# in fresh build-daemon roots of Debian 12 and 13, tested there with autopkgtest, and the whole suite run on
+# Debian 13 (scripts/debian-test.sh).
 #
 # Every stage runs, whatever the ones before it did; only a stage whose build failed is left out, and says so.
 # A stage's output streams as it comes; one that has printed nothing for 30 s is told to be still running.
@@ -109,6 +111,16 @@ stage "tsan configure+build" "" tsan_build
 stage "ctest tsan" "tsan configure+build" ctest --preset tsan
 stage "fuzzers 30 s" "" tests/fuzz/run.sh 30
 stage "package test" "" scripts/package-test.sh
+# The source package, and what is built of it, passed from stage to stage.
+debian=$logs/debian
+stage "source package" "" scripts/debian-test.sh source "$debian"
+stage "buildd bookworm" "source package" scripts/debian-test.sh buildd bookworm "$debian"
+stage "autopkgtest bookworm" "buildd bookworm" scripts/debian-test.sh autopkgtest bookworm "$debian"
+# On Debian 13 only the build with its tests: the build without them is proved on Debian 12, and both would
+# take the run past its time on two cores (PIRKOLO_NOCHECK_BUILD=yes adds it).
+stage "buildd trixie" "source package" env PIRKOLO_NOCHECK_BUILD="${PIRKOLO_NOCHECK_BUILD:-no}" \
+    scripts/debian-test.sh buildd trixie "$debian"
+stage "suite trixie" "" scripts/debian-test.sh suite trixie
 total=$((SECONDS - total))
 
 echo

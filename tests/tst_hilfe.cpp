@@ -68,7 +68,7 @@ struct RuntimeDir {
 
 // Whether dir is a directory of this user that nobody else may enter.
 bool isPrivateDirectory(const QString& dir) {
-    struct stat st {};
+    struct stat st = {};
     return ::lstat(QFile::encodeName(dir).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
            st.st_uid == getuid() && (st.st_mode & 077) == 0;
 }
@@ -509,7 +509,8 @@ void HilfeTest::gameTalksOnlyToAViewerOfThisUser() {
         if (::bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(s, 4) != 0)
             ::_exit(3);
         ::chmod(path.constData(), 0777);
-        ::write(got[1].get(), "L", 1);
+        if (::write(got[1].get(), "L", 1) != 1)
+            ::_exit(4);
         pollfd p{s, POLLIN, 0};
         char byte = 'N';
         if (::poll(&p, 1, 3000) == 1) {
@@ -520,8 +521,7 @@ void HilfeTest::gameTalksOnlyToAViewerOfThisUser() {
             else
                 byte = 'C'; // connected, nothing sent
         }
-        ::write(got[1].get(), &byte, 1);
-        ::_exit(0);
+        ::_exit(::write(got[1].get(), &byte, 1) == 1 ? 0 : 4);
     }
     char ready = 0;
     QCOMPARE(::read(got[0].get(), &ready, 1), ssize_t(1));

@@ -95,6 +95,17 @@ int countLines(const QByteArray& command) {
     return lines;
 }
 
+QByteArray outputOf(const QByteArray& command) {
+    QByteArray out;
+    FILE* p = popen(command.constData(), "r");
+    if (p == nullptr)
+        return out;
+    for (int c; (c = std::fgetc(p)) != EOF;)
+        out += char(c);
+    pclose(p);
+    return out;
+}
+
 // A listener on a local socket that takes every connection and never says a word.
 class MuteServer {
 public:
@@ -130,7 +141,8 @@ private:
     std::thread thread_;
 };
 
-// A sound server of the test's own, with a null sink, listening on runtimeDir/native.
+// A sound server of the test's own, with a null sink, listening on runtimeDir/native. Its home is there
+// too: it writes its cookie and state under the home, and a build daemon's home does not exist.
 pid_t startServer(const QString& runtimeDir) {
     const QByteArray runtime = QFile::encodeName(runtimeDir);
     const QByteArray socketArg = "--load=module-native-protocol-unix socket=" + runtime + "/native";
@@ -138,6 +150,9 @@ pid_t startServer(const QString& runtimeDir) {
     if (pid == 0) {
         setenv("XDG_RUNTIME_DIR", runtime.constData(), 1);
         setenv("PULSE_RUNTIME_PATH", (runtime + "/pulse").constData(), 1);
+        setenv("HOME", runtime.constData(), 1);
+        for (const char* xdg : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"})
+            unsetenv(xdg);
         const int null = ::open("/dev/null", O_WRONLY);
         dup2(null, 1);
         dup2(null, 2);
@@ -214,6 +229,7 @@ private slots:
     void decodedLengthIsBounded();
     void floatSamplesBeyondFullScaleAreTamed();
     void newCueCutsOffThePlayingOneAndADrainedCueLeavesNoStream();
+    void theMixerShowsTheInstalledIcon();
     void withoutAServerEverythingIsSilentAndSaysNothing();
     void withoutItsModuleTheGameIsSilentAndSaysSoOnce();
     void aServerThatNeverAnswersIsGivenUpOnInStatedTime();
@@ -648,6 +664,24 @@ void PulseSoundTest::aServerThatComesBackIsFoundAgain() {
     }
     stopServer(pid);
     qputenv("PULSE_SERVER", server);
+}
+
+void PulseSoundTest::theMixerShowsTheInstalledIcon() {
+    // A desktop's mixer lists the game's stream with the icon it names: the one the menu entry names too,
+    // which is the one the package installs.
+    QFile entry(qEnvironmentVariable("PIRKOLO_SOURCE_DIR") + "/dist/io.github.pirkolo.Pirkolo.desktop.in");
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    QByteArray icon;
+    for (const QByteArray& line : entry.readAll().split('\n'))
+        if (line.startsWith("Icon="))
+            icon = line.mid(5).trimmed();
+    QVERIFY(!icon.isEmpty());
+    PulseSound s;
+    s.play("long1.wav");
+    QVERIFY(s.waitFor([](const PulseSound::State& st) { return st.written; }, 5000).written);
+    const QByteArray listed =
+        outputOf("PULSE_SERVER=" + serverAddress().toLocal8Bit() + " pactl list sink-inputs");
+    QVERIFY2(listed.contains("application.icon_name = \"" + icon + "\""), listed.constData());
 }
 
 QTEST_APPLESS_MAIN(PulseSoundTest)

@@ -251,7 +251,8 @@ void PulseSound::Engine::connect() {
     Proplist props(pa_proplist_new());
     pa_proplist_sets(props.get(), PA_PROP_APPLICATION_NAME, "Pirkolo");
     pa_proplist_sets(props.get(), PA_PROP_APPLICATION_ID, "pirkolo");
-    pa_proplist_sets(props.get(), PA_PROP_APPLICATION_ICON_NAME, "pirkolo");
+    // The mixer shows the icon of this name: the installed icon is named by the desktop id, as the menu's is.
+    pa_proplist_sets(props.get(), PA_PROP_APPLICATION_ICON_NAME, "io.github.pirkolo.Pirkolo");
     context = pa_context_new_with_proplist(api, "Pirkolo", props.get());
     if (context == nullptr) {
         giveUpConnecting();

@@ -27,7 +27,9 @@ def win():
         time.sleep(5.5)
         d.keep_screenshot("won.png")
         check(recording.stop() > 0.05, "the cues reached the sound server")
-        d.click(*cell_point((5, 6)))  # the game is over: a press is refused with the message dialog
+        # The game is over: a press is refused with the message dialog. On a cell that shows nothing: a found
+        # mouse's picture answers a click of its own.
+        d.click(*cell_point(next(c for c in [(5, 6), *CELLS] if c not in p.pressed)))
         dialog = wait_for(lambda: a.dialog("Information"), 5)
         check(dialog is not None and a.texts(dialog) == ['Drücken Sie bitte die Taste "Neues Spiel" um das Spiel zu starten !'],
               "after the win a press asks for a new game")

@@ -430,7 +430,7 @@ class Storm:
         try:
             found, enabled = 0, []
             for n in self.a.descendants(self.a.app):
-                if n.getRoleName() == "push button" and n.name in LIMITS:
+                if self.a.is_button(n) and n.name in LIMITS:
                     found += 1
                     if n.getState().contains(self.a.pyatspi.STATE_ENABLED):
                         enabled.append(n.name)

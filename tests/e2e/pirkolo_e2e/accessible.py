@@ -77,9 +77,14 @@ class Accessible:
     def texts(self, node):
         return [n.name for n in self.descendants(node) if n.getRoleName() == "label"]
 
+    def is_button(self, node):
+        """Whether node is a push button. Asked by the role itself, not its name: AT-SPI names it "push button"
+        on Debian 12 and "button" on Debian 13."""
+        return node.getRole() == self.pyatspi.ROLE_PUSH_BUTTON
+
     def buttons(self, node, name):
         """The push buttons of that name in node."""
-        return (n for n in self.descendants(node) if n.getRoleName() == "push button" and n.name == name)
+        return (n for n in self.descendants(node) if self.is_button(n) and n.name == name)
 
     def press(self, node, name):
         for button in self.buttons(node, name):

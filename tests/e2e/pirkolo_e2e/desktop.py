@@ -15,6 +15,8 @@ from .outcome import fail, wait_for
 
 SOURCE = os.environ.get("PIRKOLO_SOURCE_DIR", os.path.abspath(os.path.join(os.path.dirname(__file__), "../../..")))
 GAME = os.environ.get("PIRKOLO_BINARY", os.path.join(SOURCE, "build/release/bin/pirkolo"))
+# The cues and the help file the game is given (a copy of them): the checkout's, or an installed package's.
+DATA = os.environ.get("PIRKOLO_DATA_DIR", os.path.join(SOURCE, "data"))
 MAIN_TITLE = "^ Pirkolo - Version 1.0$"
 VIEWER = "^Pirkolo-Hilfe"  # the titles of the help viewer's window
 
@@ -113,8 +115,8 @@ class Desktop:
         out = self.run(["xdotool", "getwindowgeometry", "--shell", window]).stdout.decode()
         return {k: int(v) for k, v in (line.split("=") for line in out.split()) if k in ("X", "Y", "WIDTH", "HEIGHT")}
 
-    def _spawn(self, args, **kw):
-        p = subprocess.Popen(args, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kw)
+    def _spawn(self, args, env=None, **kw):
+        p = subprocess.Popen(args, env=env or self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kw)
         self.procs.append(p)
         return p
 
@@ -140,8 +142,14 @@ class Desktop:
         self.env["PULSE_RUNTIME_PATH"] = os.path.join(runtime, "pulse")
         # Without rewinds: the null sink's rewind drops the start of a short stream that arrives while it is
         # idle, before its monitor sees it (paplay's too); a sound card's does not.
+        # A home of its own, for its cookie and state: the user's may not exist (a build daemon's, a test bed's).
+        home = os.path.join(self.tmp, "pulse-home")
+        os.makedirs(home, mode=0o700)
+        server_env = {k: v for k, v in self.env.items() if k not in ("XDG_CONFIG_HOME", "XDG_STATE_HOME")}
+        server_env["HOME"] = home
         self._spawn(["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
-                     "--load=module-null-sink sink_name=null norewinds=1", "--load=module-native-protocol-unix"])
+                     "--load=module-null-sink sink_name=null norewinds=1", "--load=module-native-protocol-unix"],
+                    env=server_env)
         if not wait_for(lambda: self.run(["pactl", "info"], check=False).returncode == 0, 15):
             fail("PulseAudio did not start")
         self.run(["pactl", "set-default-sink", "null"])
@@ -176,7 +184,7 @@ class Desktop:
         """The copy of the data directory the game runs in, made once, without the files named in remove."""
         self.data = os.path.join(self.tmp, "data")
         if not os.path.exists(self.data):
-            shutil.copytree(os.path.join(SOURCE, "data"), self.data)
+            shutil.copytree(DATA, self.data)
         for name in remove:
             os.remove(os.path.join(self.data, name))
 
