@@ -76,7 +76,9 @@ std::optional<QString> findFileIgnoringCase(const QDir& dir, const QString& name
 }
 
 QByteArray currentDirectoryBytes() {
-    // get_current_dir_name() allocates the whole name, however long.
-    const std::unique_ptr<char, decltype(&::free)> cwd(::get_current_dir_name(), &::free);
+    // getcwd(nullptr, 0) allocates the whole name, however long, and asks only the kernel's own record of the
+    // directory. Not get_current_dir_name(): it looks at "." to check $PWD, and a look into a file system
+    // that has stopped answering never returns.
+    const std::unique_ptr<char, decltype(&::free)> cwd(::getcwd(nullptr, 0), &::free);
     return cwd ? QByteArray(cwd.get()) : QByteArray();
 }
