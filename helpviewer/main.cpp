@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
         window.showRequest(*request);
     else
         window.showProblem(QStringLiteral("Die Hilfe wird aus dem Spiel heraus geöffnet."));
+    window.placeBeside({}); // no game to stand beside: within the screen
     window.show();
     return QApplication::exec();
 }

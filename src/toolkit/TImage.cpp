@@ -2,9 +2,11 @@
 #include "toolkit/TImage.h"
 
 #include "toolkit/Drawings.h"
+#include "toolkit/TStatusBar.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -155,22 +157,22 @@ void TImage::keyPressEvent(QKeyEvent* event) {
     const int lastColumn = cellCount_.width() - 1;
     switch (event->key()) {
     case Qt::Key_Left:
-        setCursorCell(cursor_ - QPoint(1, 0));
+        moveCursor(cursor_ - QPoint(1, 0));
         break;
     case Qt::Key_Right:
-        setCursorCell(cursor_ + QPoint(1, 0));
+        moveCursor(cursor_ + QPoint(1, 0));
         break;
     case Qt::Key_Up:
-        setCursorCell(cursor_ - QPoint(0, 1));
+        moveCursor(cursor_ - QPoint(0, 1));
         break;
     case Qt::Key_Down:
-        setCursorCell(cursor_ + QPoint(0, 1));
+        moveCursor(cursor_ + QPoint(0, 1));
         break;
     case Qt::Key_Home:
-        setCursorCell({0, cursor_.y()});
+        moveCursor({0, cursor_.y()});
         break;
     case Qt::Key_End:
-        setCursorCell({lastColumn, cursor_.y()});
+        moveCursor({lastColumn, cursor_.y()});
         break;
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -186,14 +188,31 @@ void TImage::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
+void TImage::moveCursor(QPoint cell) {
+    const QPoint before = cursor_;
+    setCursorCell(cell);
+    if (cursor_ == before)
+        //: Said to a screen reader when the cursor cannot go further; %1 names the cell it stays on
+        TStatusBar::sayIn(this, tr("Rand, %1").arg(cellName(cursor_)));
+}
+
+bool TImage::answersClicks() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&TImage::mouseDown)) ||
+           isSignalConnected(QMetaMethod::fromSignal(&TImage::clicked));
+}
+
 void TImage::pressCursorCell(Qt::KeyboardModifiers modifiers) {
     // The click goes where the mouse's would: to the topmost picture at the cell's middle. A found mouse
     // takes it, the target marker swallows it, and the board itself gets it everywhere else.
     const QPoint centre = cellCentre(cursor_);
     QWidget* parent = parentWidget();
     QWidget* top = parent != nullptr ? parent->childAt(mapToParent(centre)) : this;
-    if (auto* picture = qobject_cast<TImage*>(top))
-        picture->clickAt(picture->mapFrom(parent, mapToParent(centre)), modifiers);
+    auto* picture = qobject_cast<TImage*>(top);
+    if (picture == nullptr)
+        return;
+    if (!picture->answersClicks() && !picture->noAnswerText_.isEmpty())
+        TStatusBar::sayIn(this, cellName(cursor_) + QStringLiteral(": ") + picture->noAnswerText_);
+    picture->clickAt(picture->mapFrom(parent, mapToParent(centre)), modifiers);
 }
 
 void TImage::focusInEvent(QFocusEvent* event) {

@@ -38,7 +38,7 @@ def game():
         # The board follows the nine buttons; the two disabled limit buttons take no focus.
         press(d, *["Tab"] * 7)
         check(wait_for(lambda: (events.pump(), events.focused)[1], 5), f"seven Tabs reach the board: {events.focused}")
-        check(events.focused[-1] == "Feld 1,10", f"the cursor starts on the top-left cell: {events.focused[-1]!r}")
+        check(events.focused[-1] == "Spalte 1, Zeile 10", f"the cursor starts on the top-left cell: {events.focused[-1]!r}")
         d.keep_screenshot("keys_focus.png")
 
         p = Player(keys, a)
@@ -52,7 +52,7 @@ def game():
         wait_for(lambda: (events.pump(), p.won in events.notifications)[1], 5)
         missing = [t for t in p.seen if t.strip() not in events.notifications]
         check(not missing, f"each of the {len(p.seen)} status texts appeared as a notification: missing {missing}")
-        cells = [n for n in events.focused if n.startswith("Feld ")]
+        cells = [n for n in events.focused if n.startswith("Spalte ")]
         check(len(cells) > p.tries, f"the cursor's cells were told as it moved ({len(cells)} of them)")
         check(any(", Maus " in n for n in cells) or any(", Ziel" in n for n in cells),
               f"a cell says what lies on it: {sorted(set(n for n in cells if ', ' in n))[:3]}")
