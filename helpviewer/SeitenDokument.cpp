@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -24,6 +25,15 @@ void HilfeBrowser::showMarkdown(const QString& markdown) {
     setDocument(page);
     if (madeHere)
         old->deleteLater();
+}
+
+bool HilfeBrowser::focusNextPrevChild(bool next) {
+    // The browser selects the link it moves to; a link stays in one run of its format.
+    const bool moved = QTextBrowser::focusNextPrevChild(next);
+    const QTextCursor link = textCursor();
+    if (moved && hasFocus() && link.hasSelection() && link.charFormat().isAnchor())
+        emit linkReached(link.selectedText());
+    return moved;
 }
 
 QVariant HilfeBrowser::loadResource(int type, const QUrl& name) {

@@ -18,6 +18,15 @@ public:
     void showMarkdown(const QString& markdown);
 
     QVariant loadResource(int type, const QUrl& name) override;
+
+signals:
+    // Tab or Shift+Tab has reached a link; text is what the link reads.
+    void linkReached(const QString& text);
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+
+public:
     // The picture of that name, or a null image where it may not or cannot be shown.
     QImage loadPicture(const QUrl& name) const;
 

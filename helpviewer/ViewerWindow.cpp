@@ -13,6 +13,7 @@
 #include <QTextCursor>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 const QString ViewerName = QStringLiteral("Pirkolo-Hilfe");
@@ -36,12 +37,12 @@ ViewerWindow::ViewerWindow(QWidget* parent)
     browser_->setAccessibleName(QStringLiteral("Seite"));
     connect(back_, &QPushButton::clicked, this, &ViewerWindow::goBack);
     connect(browser_, &QTextBrowser::anchorClicked, this, &ViewerWindow::followLink);
-    connect(browser_, &QTextBrowser::highlighted, this, &ViewerWindow::tellLink);
+    connect(browser_, &HilfeBrowser::linkReached, this, &ViewerWindow::tellLink);
     setUpKeyboardReading();
 }
 
 void ViewerWindow::setUpKeyboardReading() {
-    installPageAccessible();
+    installPageAccessible(); // where the program start has not (the tests)
     // Escape or Ctrl+W closes the viewer, as it closes other viewers of the desktop.
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
@@ -136,7 +137,12 @@ void ViewerWindow::placeBeside(const QRect& gameFrame) {
     const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
                          frameGeometry().right() - geometry().right(),
                          frameGeometry().bottom() - geometry().bottom());
-    const QRect area = screen->availableGeometry();
+    QRect area = screen->availableGeometry();
+    // At a scale that is no whole number the area's size is rounded up (1024 pixels at 1.5 are 683 of the
+    // window's): its last row and column would reach past the screen.
+    const qreal scale = screen->devicePixelRatio();
+    if (scale != std::floor(scale))
+        area.adjust(0, 0, -1, -1);
     // Where windows cannot tell their places (Wayland), the desktop places the viewer; it only keeps its size
     // within the screen.
     const bool placesKnown = QGuiApplication::platformName() != QLatin1String("wayland");
@@ -165,13 +171,10 @@ void ViewerWindow::goBack() {
     sayInWindow(this, tr("Zurück zur Seite %1").arg(pageTitle_));
 }
 
-void ViewerWindow::tellLink() {
-    // Tab selects the next link in the page, which shows as selected text only: a screen reader is told
-    // which it is. A mouse over a link selects nothing and is not told.
-    const QTextCursor cursor = browser_->textCursor();
-    if (browser_->hasFocus() && cursor.hasSelection() && cursor.charFormat().isAnchor())
-        //: Said to a screen reader when Tab reaches a link of the page; %1 is the link's text
-        sayInWindow(this, tr("Verweis: %1").arg(cursor.selectedText()));
+void ViewerWindow::tellLink(const QString& text) {
+    // The link shows as selected text only: a screen reader is told which it is.
+    //: Said to a screen reader when Tab reaches a link of the page; %1 is the link's text
+    sayInWindow(this, tr("Verweis: %1").arg(text));
 }
 
 void ViewerWindow::display(const HelpRequest& request) {

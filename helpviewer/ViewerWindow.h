@@ -42,7 +42,7 @@ private:
     void setUpKeyboardReading();
     void display(const HelpRequest& request);
     void followLink(const QUrl& url);
-    void tellLink();
+    void tellLink(const QString& text);
     void setPage(const QString& title, const QString& markdown);
     void bringToFront();
 

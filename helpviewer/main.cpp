@@ -2,6 +2,7 @@
 // pirkolo-hilfe --request '<request>': the game's help viewer. The first one started shows the requested page
 // and listens for the game's further requests; one started while it runs hands its request over and ends.
 #include "HelpServer.h"
+#include "PageAccessible.h"
 #include "ViewerWindow.h"
 
 #include "HelpChannel.h"
@@ -20,6 +21,9 @@ bool handOver(const std::optional<HelpRequest>& request, const QString& channel)
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Before the first widget: a screen reader that is listening already gets each widget's interface as
+    // the widget is made, and keeps it.
+    installPageAccessible();
     QApplication::setApplicationName(QStringLiteral("pirkolo-hilfe"));
     QCommandLineParser parser;
     const QCommandLineOption requestOption(QStringLiteral("request"), QStringLiteral("The page to show."),

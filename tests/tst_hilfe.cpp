@@ -91,6 +91,7 @@ private slots:
     void escapeAndCtrlWCloseTheViewer_data();
     void escapeAndCtrlWCloseTheViewer();
     void pageIsReadByCaretWithoutStrayCharacters();
+    void linksAndTheWayBackAreTold();
     void lookupFindsOnlyRegularFiles();
     void channelLivesInAPrivateDirectory_data();
     void channelLivesInAPrivateDirectory();
@@ -388,6 +389,35 @@ void HilfeTest::pageIsReadByCaretWithoutStrayCharacters() {
     QCOMPARE(start, caret);
     QVERIFY(!second.isEmpty() && second != first);
     QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end), second);
+}
+
+void HilfeTest::linksAndTheWayBackAreTold() {
+    ViewerWindow w;
+    w.showRequest({sourceDir() + "/data", "game.HLP", 1, QRect(683, 338, 553, 404)});
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* page = w.findChild<QTextBrowser*>();
+    const auto told = [&] {
+        // The notification shown, as a screen reader reads it when it appears.
+        for (QWidget* n : w.findChildren<QWidget*>(QStringLiteral("announcement")))
+            if (n->isVisible() &&
+                QAccessible::queryAccessibleInterface(n)->role() == QAccessible::Notification)
+                return n->accessibleName();
+        return QString();
+    };
+    QTest::keyClick(page, Qt::Key_Tab);
+    QCOMPARE(told(), QStringLiteral("Verweis: die Spielregeln in BASIC"));
+    QTest::keyClick(page, Qt::Key_Tab);
+    QCOMPARE(told(), QStringLiteral("Verweis: die gigantischen CD-ROM's"));
+    QTest::keyClick(page, Qt::Key_Return);
+    QCOMPARE(w.pageTitle(), QStringLiteral("Die gigantischen CD-ROM's"));
+    QCOMPARE(told(), QStringLiteral("Seite Die gigantischen CD-ROM's"));
+    QTest::keyClick(&w, Qt::Key_Z, Qt::AltModifier); // clicks after a moment, as buttons do
+    QTRY_COMPARE(w.pageTitle(), QStringLiteral("Spielanleitung"));
+    QCOMPARE(told(), QStringLiteral("Zurück zur Seite Spielanleitung"));
+    // On the page shown again, Tab starts from its first link.
+    page->setFocus();
+    QTest::keyClick(page, Qt::Key_Tab);
+    QCOMPARE(told(), QStringLiteral("Verweis: die Spielregeln in BASIC"));
 }
 
 void HilfeTest::lookupFindsOnlyRegularFiles() {

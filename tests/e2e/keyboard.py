@@ -71,7 +71,7 @@ def game():
 
 
 def viewer():
-    """The help pages by keys: the viewer opens beside the game, not over it, and Escape closes it."""
+    """The help pages by keys: the viewer opens readable, covering little of the game, and Escape closes it."""
     with desktop.Desktop() as d:
         start(d)
         d.focus()
@@ -80,9 +80,14 @@ def viewer():
         check(shown, "the help viewer opens")
         time.sleep(0.5)
         game, view = d.geometry(), d.window_geometry(shown[0])
-        apart = (view["X"] >= game["X"] + game["WIDTH"] or view["X"] + view["WIDTH"] <= game["X"]
-                 or view["Y"] >= game["Y"] + game["HEIGHT"] or view["Y"] + view["HEIGHT"] <= game["Y"])
-        check(apart, f"it stands beside the game's window {game}, not over it: {view}")
+        # On 1024 x 768 no side of the game leaves room for a readable page: the page goes over the game, where
+        # it covers the least, at a readable width.
+        covered_x = max(0, min(view["X"] + view["WIDTH"], game["X"] + game["WIDTH"]) - max(view["X"], game["X"]))
+        covered_y = max(0, min(view["Y"] + view["HEIGHT"], game["Y"] + game["HEIGHT"]) - max(view["Y"], game["Y"]))
+        check(view["WIDTH"] >= 420 and view["X"] + view["WIDTH"] <= 1024 and view["Y"] + view["HEIGHT"] <= 768,
+              f"it opens readable and within the screen: {view}")
+        check(covered_x * covered_y < game["WIDTH"] * game["HEIGHT"] // 3,
+              f"it covers less than a third of the game's window {game}: {view}")
         d.keep_screenshot("help_beside.png", "root")
         d.focus(shown[0])
         press(d, "Down", "Down", "Escape")

@@ -4,17 +4,23 @@ named by their titles; cells are named in words ("Spalte 3, Zeile 10"); the limi
 their limit is chosen, and the board and the status line describe the running game; keys that change nothing
 (a disabled limit's Alt key, the board's edge, Space on the target marker) are told as notifications while the
 status line stays as it is; F5 says the last status text again; after a loss one notification names the four
-cells where the mice hid, and those cells say so when the cursor visits them."""
+cells where the mice hid, and those cells say so when the cursor visits them.
+
+The help viewer: its window a frame, within the screen and beside the game only where a readable page fits
+(on 1024 x 768, 640 x 400 and at a scale of 1.5); its page a read-only document that refuses edits from
+outside; a link reached by Tab, the page it leads to and "Zurück" are told."""
 import re
 import sys
 import time
 
 from pirkolo_e2e import desktop
 from pirkolo_e2e.accessible import Events
+from pirkolo_e2e.accessible import Accessible
 from pirkolo_e2e.board import COLUMNS, ROWS
 from pirkolo_e2e.game import AFTER_LOSS, BANNER, REPORT, SHOWN, start
 from pirkolo_e2e.keys import press
-from pirkolo_e2e.outcome import check, run, wait_for
+from pirkolo_e2e.desktop import VIEWER
+from pirkolo_e2e.outcome import check, fail, run, wait_for
 
 CELL_NAME = re.compile(r"^Spalte (10|[1-9]), Zeile (10|[1-9])(, .*)?$")
 HIDING = re.compile(r"Maus ([1-4]): Spalte (10|[1-9]), Zeile (10|[1-9])")
@@ -162,5 +168,66 @@ def game():
         check(d.game.poll() is None, "the game still runs")
 
 
+def viewer(screen, scale=None):
+    """The instructions opened by Alt+A on a screen of that size, at that scale."""
+    with desktop.Desktop(screen=screen) as d:
+        if scale:
+            d.env["QT_SCALE_FACTOR"] = scale
+        start(d)
+        import pyatspi
+
+        d.focus()
+        press(d, "alt+a")
+        shown = wait_for(lambda: d.windows_named(VIEWER), 8)
+        check(shown, "the help viewer opens")
+        pid = wait_for(lambda: (d.pids_of("pirkolo-hilfe") or [None])[0], 5)
+        events = Events(pyatspi, pid)
+        events.heard = 0
+        v = Accessible(pid)
+        frame = wait_for(lambda: next((w for w in v.windows() if w.name.endswith("Spielanleitung")), None), 8)
+        check(frame is not None and frame.getRoleName() == "frame", f"the viewer's window is a frame named by its title: "
+              f"{[(w.getRoleName(), w.name) for w in v.windows()]}")
+        time.sleep(0.5)
+        width, height = (int(n) for n in screen.split("x"))
+        game, view = d.geometry(), d.window_geometry(shown[0])
+        d.keep_screenshot(f"help_{screen}{'_' + scale if scale else ''}.png", "root")
+        check(view["X"] >= 0 and view["Y"] >= 0 and view["X"] + view["WIDTH"] <= width
+              and view["Y"] + view["HEIGHT"] <= height, f"the viewer {view} is within the screen {screen}")
+        readable = 420 * float(scale or 1)
+        check(view["WIDTH"] >= min(readable, width), f"its page is at least {readable:.0f} pixels wide: {view}")
+        apart = (view["X"] >= game["X"] + game["WIDTH"] or view["X"] + view["WIDTH"] <= game["X"]
+                 or view["Y"] >= game["Y"] + game["HEIGHT"] or view["Y"] + view["HEIGHT"] <= game["Y"])
+        beside = width - game["X"] - game["WIDTH"] - 8 >= readable or game["X"] - 8 >= readable
+        check(apart == beside, f"beside the game {game} only where that leaves a readable page: {view}")
+
+        page = next((n for n in v.descendants(frame) if n.name == "Seite"), None)
+        check(page is not None and page.getRoleName() == "document frame",
+              f"the page is a document: {page.getRoleName() if page else None!r}")
+        check(page.getState().contains(pyatspi.STATE_READ_ONLY) and not page.getState().contains(pyatspi.STATE_EDITABLE),
+              "read-only, not editable")
+        try:
+            page.queryEditableText()
+            fail("the page offers editing to other programs")
+        except NotImplementedError:
+            check(True, "the page offers no editing to other programs")
+        text = page.queryText()
+        check("Spielanleitung" in text.getText(0, 200), "its text is there to read")
+
+        d.focus(shown[0])
+        press(d, "Tab")
+        told = said(events, lambda n: n.startswith("Verweis"))
+        check(told == "Verweis: die Spielregeln in BASIC", f"Tab to a link tells which: {told!r}")
+        press(d, "Return")
+        told = said(events, lambda n: n.startswith("Seite"))
+        check(told == "Seite Basic Code", f"Return follows it and tells the page: {told!r}")
+        press(d, "alt+z")
+        told = said(events, lambda n: n.startswith("Zurück"))
+        check(told == "Zurück zur Seite Spielanleitung", f"Zurück tells the page shown again: {told!r}")
+        check(d.game.poll() is None, "the game still runs")
+
+
 if __name__ == "__main__":
-    run({"game": game}[sys.argv[1] if len(sys.argv) > 1 else "game"])
+    run({"game": game,
+         "viewer": lambda: viewer("1024x768"),
+         "viewer_small": lambda: viewer("640x400"),
+         "viewer_scaled": lambda: viewer("1024x768", "1.5")}[sys.argv[1] if len(sys.argv) > 1 else "game"])
