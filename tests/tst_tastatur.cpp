@@ -197,7 +197,8 @@ void TastaturTest::gameByKeysIsTheGameByMouse() {
         for (const auto& cue : f.sound.played)
             t.cues.emplace_back(cue.file, cue.at - start);
         for (const auto& [text, at] : told.shown)
-            t.texts.emplace_back(text, at - start);
+            if (!text.startsWith(QStringLiteral("Spielfeld, "))) // the board named as it takes the focus
+                t.texts.emplace_back(text, at - start);
         return t;
     };
     const Trace mouse = play(false);
@@ -396,11 +397,9 @@ void TastaturTest::everyStatusTextIsAnnounced() {
     f.settle();
     const QString limit = (EasyModusText + QStringLiteral("15")).trimmed();
     const std::vector<QString> expected{
-        limit,
-        limit,
-        BereitsGefundenText(1).trimmed(),
-        BannerText,
-        GefundenText(2).trimmed(),
+        limit, limit, BereitsGefundenText(1).trimmed(), BannerText, GefundenText(2).trimmed(),
+        // The board is named once the focus has come and its first cell is told: in the pause of the find.
+        QStringLiteral("Spielfeld, Spiel mit 15 Versuchen, 0 davon gemacht"),
         EntfernungsBericht(1, {4, 2}, Mice, {true, false, true, true}).trimmed()};
     QCOMPARE(told.texts(), expected);
     // Texts in a row come from different objects, and only the newest is shown; notifications are drawn as
@@ -520,6 +519,10 @@ void TastaturTest::limitButtonsAreCheckedWhileTheirLimitIsChosen() {
     f.form->BitBtn2->setEnabled(true);
     QCOMPARE(f.form->BitBtn2->grab().toImage(), look);
     QVERIFY(!QAccessible::queryAccessibleInterface(f.form->BitBtn1)->state().checkable);
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.form->BitBtn4)->text(QAccessible::Description),
+             QStringLiteral("gewählt"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.form->BitBtn2)->text(QAccessible::Description),
+             QString());
     QCOMPARE(QAccessible::queryAccessibleInterface(f.form->BitBtn2)->text(QAccessible::Name),
              QStringLiteral("10 Versuche"));
 }

@@ -143,6 +143,11 @@ public:
         }
         if (t == QAccessible::Accelerator)
             return QKeySequence::mnemonic(button()->text()).toString(QKeySequence::NativeText);
+        // Screen readers speak a push button's checked state not at all, its description as it takes the
+        // focus.
+        if (t == QAccessible::Description && button()->isChosen())
+            //: The description a screen reader reads for the button of the chosen choice (the try limit)
+            return TBitBtn::tr("gewählt");
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {

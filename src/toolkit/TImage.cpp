@@ -222,8 +222,15 @@ void TImage::focusInEvent(QFocusEvent* event) {
     placeCursor();
     // After the focus event of the whole control, which the toolkit sends once this handler has returned.
     QTimer::singleShot(0, this, [this] {
-        if (hasFocus())
-            tellCursorCell();
+        if (!hasFocus())
+            return;
+        tellCursorCell();
+        // Screen readers take a table of cells without a table's rows and columns for layout and do not
+        // name it: the picture is named, with its description, once the cell has been told.
+        const QString about = description();
+        if (!accessibleName().isEmpty())
+            TStatusBar::sayIn(this, about.isEmpty() ? accessibleName()
+                                                    : accessibleName() + QStringLiteral(", ") + about);
     });
 }
 
