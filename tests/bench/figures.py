@@ -2,7 +2,9 @@
 """The game's figures beside a bare Qt window and paplay, in one interleaved run on one X server and one sound
 server (PulseAudio, null sink): start-up to mapped window and resident memory, shared libraries, processor
 time per thread while idle (before and after a cue), processor time while a cue plays, click to first sound,
-and what the game writes to standard error without a sound server. Prints medians and ratios."""
+what the game writes to standard error without a sound server, and the help viewer's start-up ("Basic Code"
+to its window, beside a bare window with a text browser showing the same page; and to its page in a viewer
+that runs). Prints medians and ratios."""
 import os
 import shutil
 import socket
@@ -20,6 +22,9 @@ from pirkolo_e2e.outcome import fail, wait_for  # noqa: E402
 BUILD = os.environ.get("PIRKOLO_BUILD", os.path.join(desktop.SOURCE, "build/release"))
 BARE = os.path.join(BUILD, "bin/bare_window")
 GAME = os.path.join(BUILD, "bin/pirkolo")
+BARE_VIEWER = os.path.join(BUILD, "bin/bare_viewer")
+BASIC_CODE = (432 + 50, 240 + 12)  # "&Basic Code"
+ANLEITUNG = (432 + 50, 272 + 12)  # "&Anleitung"
 RUNS = 7
 CUE = "hiscore.wav"  # the longest cue, 1.1 s; the bench's data directory plays it for "1&0 Versuche"
 TEN_TRIES = (16 + 50, 272 + 12)
@@ -306,11 +311,95 @@ def without_sound_server(d, data):
     print()
 
 
-SECTIONS = {"idle": idle_and_cues, "startup": startup_and_memory, "stderr": without_sound_server}
+class TitleWatcher:
+    """Notes when a window's title changes, from one connection that listens to the window's properties."""
+
+    def __init__(self, d, window):
+        self.proc = subprocess.Popen(["xev", "-id", window, "-event", "property"], env=d.env, stdout=subprocess.PIPE,
+                                     stderr=subprocess.DEVNULL, text=True)
+        self.changes = []
+        self.lock = threading.Lock()
+        threading.Thread(target=self._read, daemon=True).start()
+        time.sleep(0.3)
+
+    def _read(self):
+        for line in self.proc.stdout:
+            if "(_NET_WM_NAME)" in line:
+                with self.lock:
+                    self.changes.append(time.monotonic())
+
+    def first_since(self, since):
+        with self.lock:
+            return next((t for t in self.changes if t >= since), None)
+
+    def stop(self):
+        self.proc.terminate()
+        self.proc.wait(5)
+
+
+def basic_code_page(data):
+    """The Markdown of the "Basic Code" page, as the help file holds it."""
+    with open(os.path.join(data, "game.hlp"), encoding="utf-8") as f:
+        text = f.read()
+    page = text.split("@page 100 ")[1].split("\n", 1)[1]
+    return page.split("\n@page ")[0]
+
+
+def viewer_startup(d, data):
+    page = os.path.join(d.tmp, "basic_code.md")
+    with open(page, "w", encoding="utf-8") as f:
+        f.write(basic_code_page(data))
+    game = Program(d, GAME, data)
+    cold, warm, bare = [], [], []
+
+    def open_cold():
+        for pid in d.pids_of("pirkolo-hilfe"):
+            os.kill(pid, 15)
+        wait_for(lambda: not d.pids_of("pirkolo-hilfe"), 5)
+        time.sleep(0.5)
+        begin = click(d, game.window, BASIC_CODE)
+        mapped = wait_for(lambda: Program.watcher.first_since(begin), 10, step=0.002)
+        if not mapped:
+            fail("the help viewer showed no window after Basic Code")
+        return mapped[0] - begin, mapped[1]
+
+    open_cold()  # warm the file cache
+    for _ in range(RUNS):
+        begin = time.monotonic()
+        p = subprocess.Popen([BARE_VIEWER, page], cwd=data, env=d.env, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL)
+        mapped = wait_for(lambda: Program.watcher.first_since(begin), 10, step=0.002)
+        bare.append(mapped[0] - begin if mapped else float("nan"))
+        p.terminate()
+        p.wait(5)
+        time.sleep(0.3)
+        shown, viewer = open_cold()
+        cold.append(shown)
+        time.sleep(0.5)
+        titles = TitleWatcher(d, viewer)
+        click(d, game.window, ANLEITUNG)
+        time.sleep(0.8)
+        begin = click(d, game.window, BASIC_CODE)
+        changed = wait_for(lambda: titles.first_since(begin), 5, step=0.001)
+        warm.append(changed - begin if changed else float("nan"))
+        titles.stop()
+    game.end()
+    print(f"== 6. the help viewer: \"Basic Code\" to its page, median of {RUNS} interleaved runs")
+    b, c, w = (statistics.median(v) * 1000 for v in (bare, cold, warm))
+    print(f"bare window with a text browser, start to mapped window   {b:6.1f} ms")
+    print(f"Basic Code, no viewer running, click to mapped window      {c:6.1f} ms   {c / b:5.2f} x the bare window")
+    print(f"Basic Code, viewer running, click to its page's title      {w:6.1f} ms")
+    print("all runs (ms): bare " + " ".join(f"{x * 1000:.0f}" for x in bare) + "; cold "
+          + " ".join(f"{x * 1000:.0f}" for x in cold) + "; warm " + " ".join(f"{x * 1000:.1f}" for x in warm))
+    print()
+
+
+SECTIONS = {"idle": idle_and_cues, "startup": startup_and_memory, "stderr": without_sound_server,
+            "viewer": viewer_startup}
 
 
 def main():
-    """figures.py [section ...]: all sections, or those named (idle, startup, stderr)."""
+    """figures.py [section ...]: all sections, or those named (idle, startup, stderr, viewer)."""
     chosen = sys.argv[1:] or list(SECTIONS)
     unknown = [name for name in chosen if name not in SECTIONS]
     if unknown:
