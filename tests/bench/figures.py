@@ -5,6 +5,8 @@ time per thread while idle (before and after a cue), processor time while a cue 
 what the game writes to standard error without a sound server, and the help viewer's start-up ("Basic Code"
 to its window, beside a bare window with a text browser showing the same page; and to its page in a viewer
 that runs). Prints medians and ratios."""
+import ctypes
+import json
 import os
 import shutil
 import socket
@@ -23,6 +25,7 @@ BUILD = os.environ.get("PIRKOLO_BUILD", os.path.join(desktop.SOURCE, "build/rele
 BARE = os.path.join(BUILD, "bin/bare_window")
 GAME = os.path.join(BUILD, "bin/pirkolo")
 BARE_VIEWER = os.path.join(BUILD, "bin/bare_viewer")
+VIEWER = os.path.join(BUILD, "bin/pirkolo-hilfe")
 BASIC_CODE = (432 + 50, 240 + 12)  # "&Basic Code"
 ANLEITUNG = (432 + 50, 272 + 12)  # "&Anleitung"
 RUNS = 7
@@ -160,6 +163,45 @@ class Recorder:
     def stop(self):
         self.proc.terminate()
         self.proc.wait(5)
+
+
+class Pointer:
+    """Clicks through the X server's test extension from this process: a click that starts no program, as a
+    player's click starts none. Starting xdotool for each click costs 20 to 40 ms on a loaded machine, time
+    that lies before the click reaches the X server, and that the bare window's figure does not include."""
+
+    def __init__(self, d):
+        self.x11 = ctypes.CDLL("libX11.so.6")
+        self.xtst = ctypes.CDLL("libXtst.so.6")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XFlush.argtypes = [ctypes.c_void_p]
+        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                                   ctypes.c_ulong]
+        self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.display = self.x11.XOpenDisplay(d.env["DISPLAY"].encode())
+        if not self.display:
+            fail(f"cannot open the display {d.env['DISPLAY']} for the test extension")
+        self.d = d
+
+    def click(self, window, point):
+        """Moves the pointer over point of window, then clicks; returns when the press was sent."""
+        d = self.d
+        d.run(["xdotool", "windowraise", window])
+        at = d.window_geometry(window)
+        self.xtst.XTestFakeMotionEvent(self.display, -1, at["X"] + point[0], at["Y"] + point[1], 0)
+        self.x11.XSync(self.display, 0)
+        time.sleep(0.05)
+        begin = time.monotonic()
+        self.xtst.XTestFakeButtonEvent(self.display, 1, 1, 0)
+        self.xtst.XTestFakeButtonEvent(self.display, 1, 0, 0)
+        self.x11.XFlush(self.display)
+        return begin
+
+    def close(self):
+        self.x11.XCloseDisplay(self.display)
 
 
 def click(d, window, point):
@@ -345,52 +387,99 @@ def basic_code_page(data):
     return page.split("\n@page ")[0]
 
 
+VIEWER_RUNS = 15
+
+
+def start_to_map(d, command, cwd):
+    """Starts command; returns the time to its first mapped window and the processor time all its threads
+    had spent by then (ms), and the process, still running."""
+    begin = time.monotonic()
+    p = subprocess.Popen(command, cwd=cwd, env=d.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    mapped = wait_for(lambda: Program.watcher.first_since(begin), 10, step=0.002)
+    spent = sum(thread_times(p.pid).values()) / 1e6 if p.poll() is None else float("nan")
+    if not mapped:
+        p.kill()
+        fail(f"{command[0]} showed no window (exit status {p.wait(5)})")
+    return (mapped[0] - begin) * 1000, spent, p
+
+
 def viewer_startup(d, data):
     page = os.path.join(d.tmp, "basic_code.md")
     with open(page, "w", encoding="utf-8") as f:
         f.write(basic_code_page(data))
     game = Program(d, GAME, data)
-    cold, warm, bare = [], [], []
+    pointer = Pointer(d)
+    runs = {name: [] for name in ("bare", "bare cpu", "alone", "alone cpu", "cold", "cold xdotool", "warm")}
 
-    def open_cold():
+    def end_viewers():
         for pid in d.pids_of("pirkolo-hilfe"):
             os.kill(pid, 15)
         wait_for(lambda: not d.pids_of("pirkolo-hilfe"), 5)
-        time.sleep(0.5)
-        begin = click(d, game.window, BASIC_CODE)
+        time.sleep(0.4)
+
+    def open_cold(clicked):
+        end_viewers()
+        begin = clicked()
         mapped = wait_for(lambda: Program.watcher.first_since(begin), 10, step=0.002)
         if not mapped:
             fail("the help viewer showed no window after Basic Code")
-        return mapped[0] - begin, mapped[1]
+        return (mapped[0] - begin) * 1000, mapped[1]
 
-    open_cold()  # warm the file cache
-    for _ in range(RUNS):
-        begin = time.monotonic()
-        p = subprocess.Popen([BARE_VIEWER, page], cwd=data, env=d.env, stdout=subprocess.DEVNULL,
-                             stderr=subprocess.DEVNULL)
-        mapped = wait_for(lambda: Program.watcher.first_since(begin), 10, step=0.002)
-        bare.append(mapped[0] - begin if mapped else float("nan"))
+    def by_test_extension():
+        return pointer.click(game.window, BASIC_CODE)
+
+    def by_xdotool():
+        return click(d, game.window, BASIC_CODE)
+
+    # The request the game sends for "Basic Code", for the viewer started by hand.
+    frame = d.window_geometry(game.window)
+    request = json.dumps({"dir": data, "file": "game.HLP", "context": 100,
+                          "frame": [frame["X"], frame["Y"], frame["WIDTH"], frame["HEIGHT"]]})
+    open_cold(by_test_extension)  # warm the file cache
+    for _ in range(VIEWER_RUNS):
+        shown, spent, p = start_to_map(d, [BARE_VIEWER, page], data)
+        runs["bare"].append(shown)
+        runs["bare cpu"].append(spent)
         p.terminate()
         p.wait(5)
-        time.sleep(0.3)
-        shown, viewer = open_cold()
-        cold.append(shown)
+        end_viewers()
+        shown, spent, p = start_to_map(d, [VIEWER, "--request", request], data)
+        runs["alone"].append(shown)
+        runs["alone cpu"].append(spent)
+        p.terminate()
+        p.wait(5)
+        runs["cold xdotool"].append(open_cold(by_xdotool)[0])
+        shown, viewer = open_cold(by_test_extension)
+        runs["cold"].append(shown)
         time.sleep(0.5)
         titles = TitleWatcher(d, viewer)
-        click(d, game.window, ANLEITUNG)
+        pointer.click(game.window, ANLEITUNG)
         time.sleep(0.8)
-        begin = click(d, game.window, BASIC_CODE)
+        begin = pointer.click(game.window, BASIC_CODE)
         changed = wait_for(lambda: titles.first_since(begin), 5, step=0.001)
-        warm.append(changed - begin if changed else float("nan"))
+        runs["warm"].append((changed - begin) * 1000 if changed else float("nan"))
         titles.stop()
+    pointer.close()
     game.end()
-    print(f"== 6. the help viewer: \"Basic Code\" to its page, median of {RUNS} interleaved runs")
-    b, c, w = (statistics.median(v) * 1000 for v in (bare, cold, warm))
-    print(f"bare window with a text browser, start to mapped window   {b:6.1f} ms")
-    print(f"Basic Code, no viewer running, click to mapped window      {c:6.1f} ms   {c / b:5.2f} x the bare window")
-    print(f"Basic Code, viewer running, click to its page's title      {w:6.1f} ms")
-    print("all runs (ms): bare " + " ".join(f"{x * 1000:.0f}" for x in bare) + "; cold "
-          + " ".join(f"{x * 1000:.0f}" for x in cold) + "; warm " + " ".join(f"{x * 1000:.1f}" for x in warm))
+    med = {name: statistics.median(v) for name, v in runs.items()}
+
+    def spread(name):
+        v = sorted(runs[name])
+        return f"{v[len(v) // 4]:.0f}-{v[(3 * len(v)) // 4]:.0f}"
+
+    print(f"== 6. the help viewer: \"Basic Code\" to its page, median of {VIEWER_RUNS} interleaved runs "
+          "(quartiles in brackets)")
+    b = med["bare"]
+    print(f"bare window with a text browser, start to mapped window          {b:6.1f} ms ({spread('bare')})")
+    for name, label in (("cold", "Basic Code, no viewer running, click to mapped window      "),
+                        ("cold xdotool", "the same, clicked by starting xdotool, to mapped window   "),
+                        ("alone", "the viewer started with the request, to mapped window     ")):
+        print(f"{label}       {med[name]:6.1f} ms ({spread(name)})   {med[name] / b:5.2f} x the bare window")
+    print(f"Basic Code, viewer running, click to its page's title             {med['warm']:6.1f} ms "
+          f"({spread('warm')})")
+    print(f"processor time to the mapped window: bare window {med['bare cpu']:.1f} ms, viewer "
+          f"{med['alone cpu']:.1f} ms, {med['alone cpu'] / med['bare cpu']:.2f} x")
+    print("all runs (ms): " + "; ".join(f"{name} " + " ".join(f"{x:.0f}" for x in v) for name, v in runs.items()))
     print()
 
 
