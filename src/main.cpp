@@ -63,6 +63,14 @@ void TForm1::sprichMitScreenReader() {
     BitBtn4->setChoice([] { return naechstesLimit() == 15; });
     //: Said to a screen reader when Space or Return presses the cell of the target marker, which does nothing
     ZielImage->setNoAnswerText(tr("schon versucht"));
+    // At start the focus is on "Neues Spiel": its description, read after its name, tells a blind player
+    // where they are and what to do, until the first game begins.
+    BitBtn1->setAccessibleDescription(
+        BannerText + QLatin1Char(' ') +
+        //: Read by a screen reader at start, after the banner, as the description of the New Game button
+        tr("Das Spielfeld hat 10 mal 10 Felder. Eingabe beginnt ein Spiel, Umschalt+Tab führt zum Spielfeld, "
+           "die Pfeiltasten wählen ein Feld, die Leertaste versucht es. F5 wiederholt die letzte Meldung, "
+           "Alt+A öffnet die Anleitung."));
 }
 
 int32_t TForm1::naechstesLimit() {
@@ -84,6 +92,7 @@ void TForm1::VersteckMaus() {
 void TForm1::BitBtn1Click() {
     // The player's further presses wait until the new game stands.
     const InputHold hold(this);
+    BitBtn1->setAccessibleDescription(QString()); // the start's word of guidance is said
     SpieleSound(QStringLiteral("hotclik"), 300);
     for (TImage* bild : mausBilder())
         bild->setVisible(false);

@@ -100,6 +100,7 @@ private slots:
     void mnemonicIsInputThatPausesHoldBack();
     void cursorDrawsOverThePicturesAndOnlyWithFocus();
     void boardIsATableOfNamedCells();
+    void startTellsWhereThePlayerIsAndWhatToDo();
     void everyStatusTextIsAnnounced();
     void informationDialogIsAModalDialog();
     void helpIsAskedBesideTheMainWindow();
@@ -376,6 +377,27 @@ void TastaturTest::boardIsATableOfNamedCells() {
     QCOMPARE(cursor->text(QAccessible::Name), QStringLiteral("Spalte 5, Zeile 5, Ziel"));
     QVERIFY(cursor->state().focused);
     QVERIFY(!board->child(0)->state().focused);
+    // The pictures on the cells are named by their cells only: flat review read the target twice.
+    QVERIFY(f.form->ZielImage->isVisible());
+    QVERIFY(QAccessible::queryAccessibleInterface(f.form->ZielImage)->state().invisible);
+    QVERIFY(QAccessible::queryAccessibleInterface(f.form->Maus1Image)->state().invisible);
+    QVERIFY(!QAccessible::queryAccessibleInterface(f.form->Image3)->state().invisible);
+    QVERIFY(!QAccessible::queryAccessibleInterface(f.form->Image4)->state().invisible);
+}
+
+void TastaturTest::startTellsWhereThePlayerIsAndWhatToDo() {
+    GameFixture f;
+    QAccessibleInterface* newGame = QAccessible::queryAccessibleInterface(f.form->BitBtn1);
+    // The button that has the focus at start describes the game and the keys; a screen reader reads it
+    // after the window's title and the button's name.
+    QCOMPARE(QApplication::focusWidget(), f.form->BitBtn1);
+    const QString atStart = newGame->text(QAccessible::Description);
+    QVERIFY2(atStart.startsWith(BannerText), qPrintable(atStart));
+    for (const char* told : {"10 mal 10", "Umschalt+Tab", "F5", "Alt+A"})
+        QVERIFY2(atStart.contains(QLatin1String(told)), told);
+    QVERIFY(f.form->BitBtn1->toolTip().isEmpty()); // nothing shows it
+    f.click(f.form->BitBtn1);
+    QCOMPARE(newGame->text(QAccessible::Description), QString()); // said once is enough
 }
 
 void TastaturTest::everyStatusTextIsAnnounced() {

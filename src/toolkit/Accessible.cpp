@@ -76,6 +76,23 @@ public:
         const QString described = t == QAccessible::Description ? board()->description() : QString();
         return described.isEmpty() ? QAccessibleWidget::text(t) : described;
     }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        // The cell it lies on says it already (flat review read both, one after the other).
+        if (board()->liesOnCells())
+            s.invisible = true;
+        return s;
+    }
+    QStringList actionNames() const override {
+        return board()->isPressableByKeys() ? QStringList{pressAction()} + QAccessibleWidget::actionNames()
+                                            : QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && board()->isPressableByKeys())
+            board()->clickAt(board()->rect().center());
+        else
+            QAccessibleWidget::doAction(action);
+    }
     int childCount() const override {
         return board()->isGrid() ? board()->cellCount().width() * board()->cellCount().height() : 0;
     }

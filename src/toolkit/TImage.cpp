@@ -149,9 +149,34 @@ QString TImage::cellName(QPoint cell) const {
     return name;
 }
 
+void TImage::setPressableByKeys(bool pressable) {
+    pressableByKeys_ = pressable;
+    if (!isGrid())
+        setFocusPolicy(pressable ? Qt::TabFocus : Qt::NoFocus);
+}
+
+bool TImage::liesOnCells() const {
+    if (isGrid() || parentWidget() == nullptr)
+        return false;
+    const QRect place = geometry();
+    for (const TImage* other : parentWidget()->findChildren<TImage*>(Qt::FindDirectChildrenOnly))
+        if (other != this && other->isGrid() && other->geometry().contains(place))
+            return true;
+    return false;
+}
+
 void TImage::keyPressEvent(QKeyEvent* event) {
     if (!isGrid()) {
-        QWidget::keyPressEvent(event);
+        const bool press =
+            event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (!pressableByKeys_ || !press) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        // A held key is one press, as a held mouse button is.
+        if (!event->isAutoRepeat())
+            clickAt(rect().center(), event->modifiers());
+        event->accept();
         return;
     }
     const int lastColumn = cellCount_.width() - 1;

@@ -57,6 +57,13 @@ public:
     bool answersClicks() const;
     // A left click at a point of the control, as a press and release of the mouse there would give.
     void clickAt(QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // A picture that is not a grid but answers clicks can be made a Tab stop: Space or Return click it in its
+    // middle. It looks the same with the focus, and the mouse gives it none.
+    void setPressableByKeys(bool pressable);
+    bool isPressableByKeys() const { return pressableByKeys_; }
+    // Whether the picture lies on a cell of a picture of cells beside it (the target marker, a found mouse):
+    // the cell names it, so a screen reader is not offered the picture a second time.
+    bool liesOnCells() const;
 
 signals:
     // Every press of a mouse button, the second press of a double click included; x, y in the control's
@@ -91,5 +98,6 @@ private:
     CellNamer namer_;
     Describer describer_;
     QString noAnswerText_;
+    bool pressableByKeys_ = false;
     QPointer<QWidget> cursorMark_; // drawn over the pictures that lie above this one; owned by the parent
 };
