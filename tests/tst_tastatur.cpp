@@ -383,6 +383,14 @@ void TastaturTest::boardIsATableOfNamedCells() {
     QVERIFY(QAccessible::queryAccessibleInterface(f.form->Maus1Image)->state().invisible);
     QVERIFY(!QAccessible::queryAccessibleInterface(f.form->Image3)->state().invisible);
     QVERIFY(!QAccessible::queryAccessibleInterface(f.form->Image4)->state().invisible);
+    // Two mice that hid in one cell are both named there, though one is drawn over the other.
+    f.form->Maus3Image->move(f.form->Maus1Image->pos());
+    f.form->Maus1Image->show();
+    f.form->Maus3Image->show();
+    const QPoint shared = f.form->Maus1Image->mapToGlobal(f.form->Maus1Image->rect().center());
+    const QString both = board->childAt(shared.x(), shared.y())->text(QAccessible::Name);
+    QVERIFY2(both.contains(QStringLiteral("Maus 1")) && both.contains(QStringLiteral("Maus 3")),
+             qPrintable(both));
 }
 
 void TastaturTest::startTellsWhereThePlayerIsAndWhatToDo() {

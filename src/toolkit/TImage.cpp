@@ -140,11 +140,18 @@ void TImage::setCursorCell(QPoint cell) {
 QString TImage::cellName(QPoint cell) const {
     const QPoint centre = cellCentre(cell);
     QString name = namer_ ? namer_(centre) : QStringLiteral("%1,%2").arg(cell.x() + 1).arg(cell.y() + 1);
-    // A picture that lies on the cell is part of what the cell shows.
+    // The pictures that lie on the cell are part of what the cell shows, each of them: two mice may hide in
+    // the same cell, and the one drawn on top hides the other only from the eye.
     if (QWidget* parent = parentWidget()) {
-        QWidget* top = parent->childAt(mapToParent(centre));
-        if (top != nullptr && top != this && !top->accessibleName().isEmpty())
-            name += QStringLiteral(", ") + top->accessibleName();
+        const QPoint at = mapToParent(centre);
+        bool above = false;
+        for (QObject* child : parent->children()) { // in stacking order, from the bottom
+            above = above || child == this;
+            auto* picture = qobject_cast<QWidget*>(child);
+            if (above && picture != nullptr && picture != this && picture->isVisible() &&
+                picture->geometry().contains(at) && !picture->accessibleName().isEmpty())
+                name += QStringLiteral(", ") + picture->accessibleName();
+        }
     }
     return name;
 }

@@ -5,7 +5,7 @@ game by keys (New Game, moves until every mouse is found), presses once more aft
 dialog), opens the information dialog; asks Orca for the title and the status bar (Insert+KP_Enter, once and
 twice) and hears F5 repeat the last text; plays a second game that is lost, with the keys that change nothing
 on the way (a disabled limit's Alt key, the board's edge, Space on the target marker), hears the hiding cells
-named and visits one; opens the instructions and walks a link and back; and prints every line Orca spoke. Run it under dbus-run-session with
+named and visits one (flat review of the marker's line); opens the instructions and walks a link and back; and prints every line Orca spoke. Run it under dbus-run-session with
 Debian's /usr/bin/python3; ORCA_LOG names a file to keep the whole debug log in."""
 import os
 import shutil
@@ -96,7 +96,8 @@ def run(only_dialogs=False):
 
 def play_and_listen(d, a, events, orca, only_dialogs):
         d.focus()
-        orca.after("the game has the focus")
+        said = orca.after("the game has the focus", 4)
+        check("Umschalt+Tab führt zum Spielfeld" in said, "At start Orca tells where the player is and what to do")
         if only_dialogs:
             press(d, *["Tab"] * 9)
             message_dialogs(d, orca, Keys(d, events), [(1, 10), (2, 10), (3, 10)])
@@ -117,6 +118,16 @@ def play_and_listen(d, a, events, orca, only_dialogs):
         press(d, "alt+i")
         said = orca.after("Info Software (Alt+I): the information dialog", 3)
         check("Dialog" in said or "dialog" in said, "Orca presents the information dialog as a dialog")
+        press(d, "Tab")
+        said = orca.after("Tab: the dialog's icon")
+        check("Programmsymbol" in said, "Tab reaches the dialog's icon and Orca names it")
+        press(d, "space")
+        orca.after("Space on the icon: the date in the title", 2)
+        orca_command(d, "KP_Enter")
+        said = orca.after("Insert+KP_Enter: read title bar")
+        check("13.11.1998" in said, "Space on the icon shows the date in the title, and Orca reads it")
+        press(d, "Tab")
+        orca.after("Tab: back to Alles klar")
         press(d, "Return")
         orca.after("Return: Alles klar")
         title_and_status(d, orca)
@@ -176,6 +187,10 @@ def lost_game(d, a, events, orca):
             press(d, "space")
             said = orca.after("Space on the target marker")
             check("schon versucht" in said, "Orca says the marker's cell was tried already")
+            press(d, "KP_8")
+            said = orca.after("KP_8: flat review, the marker's line")
+            check("Ziel" in said and "Ziel Ziel" not in said and said.count("Ziel") == 1,
+                  "Orca's flat review says the target marker once")
             marked = True
     said = orca.after("the game is lost", 3)
     press(d, "Return")
