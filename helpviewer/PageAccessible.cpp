@@ -3,6 +3,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessibleWidget>
+#include <QDialog>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -12,10 +13,11 @@
 
 namespace {
 
-// A read-only text browser as a screen reader sees it: a multi-line read-only text with a caret.
+// A read-only text browser as a screen reader sees it: a read-only document with a caret. It offers no
+// editing: a text set from outside is refused.
 class PageAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit PageAccessible(QTextBrowser* browser) : QAccessibleWidget(browser, QAccessible::EditableText) {}
+    explicit PageAccessible(QTextBrowser* browser) : QAccessibleWidget(browser, QAccessible::Document) {}
 
     void* interface_cast(QAccessible::InterfaceType t) override {
         return t == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
@@ -31,6 +33,7 @@ public:
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Value ? readable().trimmed() : QAccessibleWidget::text(t);
     }
+    void setText(QAccessible::Text, const QString&) override {}
 
     // Selection and caret: the browser's own text cursor.
     void selection(int index, int* start, int* end) const override {
@@ -158,9 +161,20 @@ private:
     }
 };
 
+const QString AnnouncementName = QStringLiteral("announcement");
+
 QAccessibleInterface* pageAccessible(const QString&, QObject* object) {
     if (auto* browser = qobject_cast<QTextBrowser*>(object))
         return new PageAccessible(browser);
+    if (!object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (widget->objectName() == AnnouncementName && !widget->isWindow())
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    // The viewer's window is a frame, where screen readers look for the title of the window they are in.
+    if (widget->isWindow() && (widget->windowType() == Qt::Window || widget->windowType() == Qt::Widget) &&
+        qobject_cast<QDialog*>(widget) == nullptr)
+        return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
 
@@ -194,4 +208,25 @@ void installPageAccessible() {
         return true;
     }();
     (void)installed;
+}
+
+void sayInWindow(QWidget* window, const QString& text) {
+    // Screen readers speak a notification when it appears: each text appears anew in one of a few children
+    // drawn as nothing, taken in turn, so that a reader that falls behind does not take one for a repeat.
+    constexpr int Announcements = 4;
+    QList<QWidget*> all = window->findChildren<QWidget*>(AnnouncementName, Qt::FindDirectChildrenOnly);
+    while (all.size() < Announcements) {
+        auto* announcement = new QWidget(window);
+        announcement->setObjectName(AnnouncementName);
+        announcement->setGeometry(0, 0, 0, 0);
+        announcement->setAttribute(Qt::WA_TransparentForMouseEvents);
+        announcement->hide();
+        all << announcement;
+    }
+    const int next = window->property("nextAnnouncement").toInt();
+    window->setProperty("nextAnnouncement", (next + 1) % Announcements);
+    for (QWidget* shown : all)
+        shown->hide();
+    all[next]->setAccessibleName(text);
+    all[next]->show();
 }

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 #include <cstdlib>
@@ -57,6 +58,15 @@ void HilfeBrowser::showMarkdown(const QString& markdown) {
     setDocument(page);
     if (madeHere)
         old->deleteLater();
+}
+
+bool HilfeBrowser::focusNextPrevChild(bool next) {
+    // The browser selects the link it moves to; a link stays in one run of its format.
+    const bool moved = QTextBrowser::focusNextPrevChild(next);
+    const QTextCursor link = textCursor();
+    if (moved && hasFocus() && link.hasSelection() && link.charFormat().isAnchor())
+        emit linkReached(link.selectedText());
+    return moved;
 }
 
 QVariant HilfeBrowser::loadResource(int type, const QUrl& name) {

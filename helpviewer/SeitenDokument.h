@@ -26,6 +26,15 @@ public:
     // A picture goes to the document as a pixmap, made once: the layout asks for it again and again, and a
     // QImage would be converted anew each time.
     QVariant loadResource(int type, const QUrl& name) override;
+
+signals:
+    // Tab or Shift+Tab has reached a link; text is what the link reads.
+    void linkReached(const QString& text);
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+
+public:
     // The picture of that name, or a null image where it may not or cannot be shown. Each reference counts
     // against the page's budget of pixels, also a second one to the same file.
     QImage loadPicture(const QUrl& name);

@@ -13,19 +13,23 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 QString viewerName() {
     return ViewerWindow::tr("Pirkolo-Hilfe");
 }
+// The size of the pages as the viewer opens, where the screen has room for it.
+constexpr QSize PageSize(640, 540);
 } // namespace
 
 ViewerWindow::ViewerWindow(QWidget* parent)
     : QWidget(parent), back_(new QPushButton(this)), browser_(new HilfeBrowser(this)) {
     setWindowTitle(viewerName());
-    resize(640, 540);
+    resize(PageSize);
     auto* bar = new QHBoxLayout;
     bar->addWidget(back_);
     bar->addStretch();
@@ -37,6 +41,7 @@ ViewerWindow::ViewerWindow(QWidget* parent)
     translateControls();
     connect(back_, &QPushButton::clicked, this, &ViewerWindow::goBack);
     connect(browser_, &QTextBrowser::anchorClicked, this, &ViewerWindow::followLink);
+    connect(browser_, &HilfeBrowser::linkReached, this, &ViewerWindow::tellLink);
     setUpKeyboardReading();
 }
 
@@ -53,7 +58,7 @@ void ViewerWindow::speak(const QString& language) {
 }
 
 void ViewerWindow::setUpKeyboardReading() {
-    installPageAccessible();
+    installPageAccessible(); // where the program start has not (the tests)
     // Escape or Ctrl+W closes the viewer, as it closes other viewers of the desktop.
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
@@ -63,11 +68,39 @@ void ViewerWindow::setUpKeyboardReading() {
     browser_->setFocus();
 }
 
-QRect placeBesideGame(const QRect& area, const QRect& game, QSize wanted, QSize minimum) {
+namespace {
+
+// How much of the game's window a viewer at place covers.
+qint64 covered(const QRect& place, const QRect& game) {
+    const QRect both = place.intersected(game);
+    return both.isEmpty() ? 0 : qint64(both.width()) * both.height();
+}
+
+// Where a window of that size covers the least of the game's window within the area: at the area's edges or
+// lined up with the game, the first of the least covering places.
+QRect leastCovering(const QRect& area, const QRect& game, QSize size) {
+    const int right = area.right() + 1 - size.width();
+    const int bottom = area.bottom() + 1 - size.height();
+    const int xs[] = {right, area.left(), std::clamp(game.left(), area.left(), right)};
+    const int ys[] = {area.top(), bottom, std::clamp(game.top(), area.top(), bottom)};
+    QRect best;
+    for (int y : ys)
+        for (int x : xs) {
+            const QRect place(QPoint(x, y), size);
+            if (!best.isValid() || covered(place, game) < covered(best, game))
+                best = place;
+        }
+    return best;
+}
+
+} // namespace
+
+QRect placeBesideGame(const QRect& area, const QRect& game, QSize wanted, QSize readable) {
     if (!game.isValid() || !area.isValid())
         return {};
     constexpr int Gap = 8;
     wanted = wanted.boundedTo(area.size());
+    readable = readable.boundedTo(wanted);
     const QRect right(QPoint(game.right() + 1 + Gap, area.top()), area.bottomRight());
     const QRect left(area.topLeft(), QPoint(game.left() - 1 - Gap, area.bottom()));
     const QRect below(QPoint(area.left(), game.bottom() + 1 + Gap), area.bottomRight());
@@ -90,35 +123,50 @@ QRect placeBesideGame(const QRect& area, const QRect& game, QSize wanted, QSize 
         if (side.width() >= wanted.width() && side.height() >= wanted.height())
             return placeIn(side, wanted, horizontal);
     const std::pair<QRect, bool>* roomiest = nullptr;
+    const auto room = [&](const QRect& r) {
+        return qint64(std::min(r.width(), wanted.width())) * std::min(r.height(), wanted.height());
+    };
     for (const auto& candidate : sides) {
         const QRect& side = candidate.first;
-        if (side.width() < minimum.width() || side.height() < minimum.height())
+        if (side.width() < readable.width() || side.height() < readable.height())
             continue;
-        const auto room = [&](const QRect& r) {
-            return std::min(r.width(), wanted.width()) * std::min(r.height(), wanted.height());
-        };
         if (roomiest == nullptr || room(side) > room(roomiest->first))
             roomiest = &candidate;
     }
-    return roomiest != nullptr ? placeIn(roomiest->first, wanted, roomiest->second) : QRect();
+    if (roomiest != nullptr)
+        return placeIn(roomiest->first, wanted, roomiest->second);
+    // No side has room for a readable page: lines broken mid-word help nobody. The page goes over the game,
+    // narrowed to what reads well, where it covers the least of it.
+    const int besideWidth = std::max(std::max(right.width(), left.width()), readable.width());
+    return leastCovering(area, game, {std::min(wanted.width(), besideWidth), wanted.height()});
 }
 
 void ViewerWindow::placeBeside(const QRect& gameFrame) {
-    if (!gameFrame.isValid() || (isVisible() && !frameGeometry().intersects(gameFrame)))
-        return;
-    const QScreen* screen = QGuiApplication::screenAt(gameFrame.center());
+    if (isVisible() && gameFrame.isValid() && !frameGeometry().intersects(gameFrame))
+        return; // moved away from the game by the player
+    const QScreen* screen = gameFrame.isValid() ? QGuiApplication::screenAt(gameFrame.center()) : nullptr;
     if (screen == nullptr)
-        screen = QGuiApplication::primaryScreen();
+        screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return;
     // The frame the desktop draws around the window, where it is known yet.
     const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
                          frameGeometry().right() - geometry().right(),
                          frameGeometry().bottom() - geometry().bottom());
-    const QSize wanted = QSize(640, 540).grownBy(frame);
-    const QRect place = placeBesideGame(screen->availableGeometry(), gameFrame, wanted);
-    if (!place.isValid())
+    QRect area = screen->availableGeometry();
+    // At a scale that is no whole number the area's size is rounded up (1024 pixels at 1.5 are 683 of the
+    // window's): its last row and column would reach past the screen.
+    const qreal scale = screen->devicePixelRatio();
+    if (scale != std::floor(scale))
+        area.adjust(0, 0, -1, -1);
+    // Where windows cannot tell their places (Wayland), the desktop places the viewer; it only keeps its size
+    // within the screen.
+    const bool placesKnown = QGuiApplication::platformName() != QLatin1String("wayland");
+    const QRect place = placesKnown ? placeBesideGame(area, gameFrame, PageSize.grownBy(frame)) : QRect();
+    if (!place.isValid()) {
+        resize((isVisible() ? size() : PageSize).boundedTo(area.size().shrunkBy(frame)));
         return;
+    }
     resize(place.size().shrunkBy(frame));
     move(place.topLeft());
 }
@@ -137,6 +185,14 @@ void ViewerWindow::goBack() {
         return;
     history_.pop_back();
     display(history_.back());
+    //: Said to a screen reader after "Zurück"; %1 is the title of the page shown again
+    sayInWindow(this, tr("Zurück zur Seite %1").arg(pageTitle_));
+}
+
+void ViewerWindow::tellLink(const QString& text) {
+    // The link shows as selected text only: a screen reader is told which it is.
+    //: Said to a screen reader when Tab reaches a link of the page; %1 is the link's text
+    sayInWindow(this, tr("Verweis: %1").arg(text));
 }
 
 void ViewerWindow::display(const HelpRequest& request) {
@@ -194,6 +250,8 @@ void ViewerWindow::followLink(const QUrl& url) {
         next.context = context;
         history_.push_back(next);
         display(next);
+        //: Said to a screen reader when a link has been followed; %1 is the title of the page it shows
+        sayInWindow(this, tr("Seite %1").arg(pageTitle_));
     }
 }
 

@@ -11,9 +11,11 @@ class QPushButton;
 class HilfeBrowser;
 
 // Where a window of the wanted size goes beside the game's window within the screen's free area: the first
-// side, right, left, below or above, that holds it whole, or else the roomiest side, the window narrowed or
-// lowered to it. Empty where no side has room for a readable page (narrower than minimum).
-QRect placeBesideGame(const QRect& area, const QRect& game, QSize wanted, QSize minimum = {200, 200});
+// side, right, left, below or above, that holds it whole, or else the roomiest side that holds a readable
+// page, the window narrowed or lowered to it. Where no side holds a readable page, the window goes over the
+// game, narrowed to a readable width, where it covers the least of the game. Never larger than the area;
+// empty where the game's window is not known.
+QRect placeBesideGame(const QRect& area, const QRect& game, QSize wanted, QSize readable = {420, 300});
 
 class ViewerWindow : public QWidget {
     Q_OBJECT
@@ -30,9 +32,9 @@ public:
     // Speaks the language a game asks in, where the viewer has it, with the pages of that language.
     void speak(const QString& language);
 
-    // Stands beside the game's window where the screen has room for it, and otherwise in the roomiest space
-    // beside it, narrower; never over the game where there is room for a readable page. A viewer the player
-    // has moved away from the game stays where it is.
+    // Stands beside the game's window where the screen has room for a readable page, and otherwise over it
+    // where it covers the least; never larger than the screen. A viewer the player has moved away from the
+    // game stays where it is. Where windows cannot tell their places, only its size is kept to the screen.
     void placeBeside(const QRect& gameFrame);
 
     QString pageTitle() const { return pageTitle_; }
@@ -45,6 +47,7 @@ private:
     void translateControls();
     void display(const HelpRequest& request);
     void followLink(const QUrl& url);
+    void tellLink(const QString& text);
     void setPage(const QString& title, const QString& markdown);
     void bringToFront();
 

@@ -2,6 +2,7 @@
 // pirkolo-hilfe --request '<request>': the game's help viewer. The first one started shows the requested page
 // and listens for the game's further requests; one started while it runs hands its request over and ends.
 #include "HelpServer.h"
+#include "PageAccessible.h"
 #include "ViewerWindow.h"
 
 #include "HelpChannel.h"
@@ -21,6 +22,9 @@ bool handOver(const std::optional<HelpRequest>& request, const QString& channel)
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Before the first widget: a screen reader that is listening already gets each widget's interface as
+    // the widget is made, and keeps it.
+    installPageAccessible();
     QApplication::setApplicationName(QStringLiteral("pirkolo-hilfe"));
     // The game started the viewer with its own environment, so both choose the same language.
     const QString language = installTranslation(app);
@@ -55,6 +59,7 @@ int main(int argc, char** argv) {
         window.showRequest(*request);
     else
         window.showProblem(ViewerWindow::tr("Die Hilfe wird aus dem Spiel heraus geöffnet."));
+    window.placeBeside({}); // no game to stand beside: within the screen
     window.show();
     return QApplication::exec();
 }

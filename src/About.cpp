@@ -21,6 +21,13 @@ TAboutBox::TAboutBox(QWidget* parent) : TDialogForm(parent) {
     setFixedSize(441, 311);
     setDefaultButton(OKButton);
     OKButton->setFocus();
+    // The icon's click shows a date in the title; by keys, Tab reaches the icon and Space or Return clicks
+    // it.
+    ProgramIcon->setPressableByKeys(true);
+    //: The information dialog's icon, as a screen reader names it
+    ProgramIcon->setAccessibleName(tr("Programmsymbol"));
+    //: What pressing the information dialog's icon does, as a screen reader describes it
+    ProgramIcon->setAccessibleDescription(tr("zeigt in der Titelzeile das Datum der letzten Änderung"));
 }
 
 void TAboutBox::OKButtonClick() {

@@ -27,11 +27,55 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     // Played by keys, the board is its grid of cells, each named as the game counts it.
     Image3->setCellCount({Spalten, Zeilen});
     Image3->setCellPitch({FeldBreite, FeldHoehe});
-    Image3->setCellNamer([](QPoint pixel) {
-        const Feld feld = FeldAusPunkt(pixel.x(), pixel.y());
-        return tr("Feld %1,%2").arg(feld.X).arg(feld.Y);
-    });
+    Image3->setCellNamer([](QPoint pixel) { return feldName(FeldAusPunkt(pixel.x(), pixel.y())); });
+    sprichMitScreenReader();
     BitBtn1->setFocus();
+}
+
+QString TForm1::feldName(Feld feld) {
+    // Words between the numbers: a voice reads "3,10" as a figure.
+    //: A cell of the board as a screen reader names it: column, then row counted from the bottom
+    return tr("Spalte %1, Zeile %2").arg(feld.X).arg(feld.Y);
+}
+
+void TForm1::sprichMitScreenReader() {
+    // After a loss the screen shows where the mice hid; a screen reader hears it with the text that says so.
+    StatusBar1->setSpeech([](const QString& text) {
+        if (text != VersteckText)
+            return text;
+        QStringList verstecke;
+        for (size_t i = 0; i < MausFeld.size(); ++i)
+            //: Where a mouse hid, said after a lost game; %1 is the mouse's number, %2 its cell
+            verstecke << tr("Maus %1: %2").arg(i + 1).arg(feldName(MausFeld[i]));
+        return text + QLatin1Char(' ') + verstecke.join(QStringLiteral("; "));
+    });
+    const auto spielStand = [] {
+        if (SpielLaeuft)
+            //: The running game's limit and tries, as a screen reader describes the board and status line
+            return tr("Spiel mit %1 Versuchen, %2 davon gemacht").arg(MaxVersuche).arg(Versuche);
+        //: No game runs; %1 is the limit the next game is played with
+        return tr("Kein Spiel läuft; das nächste hat %1 Versuche").arg(naechstesLimit());
+    };
+    Image3->setDescriber(spielStand);
+    StatusBar1->setDescriber(spielStand);
+    BitBtn2->setChoice([] { return naechstesLimit() == 10; });
+    BitBtn3->setChoice([] { return naechstesLimit() == 12; });
+    BitBtn4->setChoice([] { return naechstesLimit() == 15; });
+    //: Said to a screen reader when Space or Return presses the cell of the target marker, which does nothing
+    ZielImage->setNoAnswerText(tr("schon versucht"));
+    // At start the focus is on "Neues Spiel": its description, read after its name, tells a blind player
+    // where they are and what to do, until the first game begins.
+    BitBtn1->setAccessibleDescription(
+        BannerText + QLatin1Char(' ') +
+        //: Read by a screen reader at start, after the banner, as the description of the New Game button
+        tr("Das Spielfeld hat 10 mal 10 Felder. Eingabe beginnt ein Spiel, Umschalt+Tab führt zum Spielfeld, "
+           "die Pfeiltasten wählen ein Feld, die Leertaste versucht es. F5 wiederholt die letzte Meldung, "
+           "Alt+A öffnet die Anleitung."));
+}
+
+int32_t TForm1::naechstesLimit() {
+    // The first game is played with 10.
+    return MaxVersuche == 0 ? 10 : MaxVersuche;
 }
 
 void TForm1::VersteckMaus() {
@@ -48,6 +92,7 @@ void TForm1::VersteckMaus() {
 void TForm1::BitBtn1Click() {
     // The player's further presses wait until the new game stands.
     const InputHold hold(this);
+    BitBtn1->setAccessibleDescription(QString()); // the start's word of guidance is said
     SpieleSound(QStringLiteral("hotclik"), 300);
     for (TImage* bild : mausBilder())
         bild->setVisible(false);

@@ -21,6 +21,8 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
 
     void VersteckMaus();
+    // A cell as a screen reader names it.
+    static QString feldName(Feld feld);
 
 public slots:
     void BitBtn1Click();
@@ -39,6 +41,10 @@ public slots:
     void BitBtn9Click();
 
 private:
+    // What a screen reader is told beyond the screen: where the mice hid, the running game's limit, which
+    // limit is chosen, a press that does nothing.
+    void sprichMitScreenReader();
+    static int32_t naechstesLimit();
     void Verloren();
     void Gewonnen();
     void setzeLimit(int32_t limit, const QString& text);

@@ -103,6 +103,7 @@ private slots:
     void escapeAndCtrlWCloseTheViewer_data();
     void escapeAndCtrlWCloseTheViewer();
     void pageIsReadByCaretWithoutStrayCharacters();
+    void linksAndTheWayBackAreTold();
     void lookupFindsOnlyRegularFiles();
     void channelLivesInAPrivateDirectory_data();
     void channelLivesInAPrivateDirectory();
@@ -334,11 +335,21 @@ void HilfeTest::viewerStandsBesideTheGame_data() {
         << QRect(0, 0, 1920, 1080) << QRect(683, 900, 553, 180) << QRect(1244, 540, 640, 540);
     QTest::newRow("tall narrow screen: below it")
         << QRect(0, 0, 800, 1280) << QRect(123, 100, 553, 404) << QRect(123, 512, 640, 540);
-    QTest::newRow("1024 x 768: beside it, narrower")
-        << QRect(0, 0, 1024, 768) << QRect(235, 182, 553, 404) << QRect(796, 182, 228, 540);
+    QTest::newRow("1280 x 1024: below it, lower, as the sides are too narrow")
+        << QRect(0, 0, 1280, 1024) << QRect(363, 310, 553, 404) << QRect(363, 722, 640, 302);
+    QTest::newRow("1440 x 900: beside it, narrower")
+        << QRect(0, 0, 1440, 900) << QRect(443, 248, 553, 404) << QRect(1004, 248, 436, 540);
+    // Where no side holds a readable page, the page goes over the game, 420 wide, where it covers the least.
+    QTest::newRow("1024 x 768: over the game's right side")
+        << QRect(0, 0, 1024, 768) << QRect(235, 182, 553, 404) << QRect(604, 0, 420, 540);
+    QTest::newRow("640 x 400: within the screen")
+        << QRect(0, 0, 640, 400) << QRect(43, 0, 553, 404) << QRect(220, 0, 420, 400);
+    QTest::newRow("1024 x 768 at 1.5x: within the screen")
+        << QRect(0, 0, 683, 512) << QRect(65, 54, 553, 404) << QRect(263, 0, 420, 512);
     QTest::newRow("panel at the top")
         << QRect(0, 32, 1920, 1048) << QRect(683, 10, 553, 404) << QRect(1244, 32, 640, 540);
-    QTest::newRow("no room anywhere") << QRect(0, 0, 640, 480) << QRect(43, 38, 553, 404) << QRect();
+    QTest::newRow("no room beside it")
+        << QRect(0, 0, 640, 480) << QRect(43, 38, 553, 404) << QRect(220, 0, 420, 480);
     QTest::newRow("game not told") << QRect(0, 0, 1920, 1080) << QRect() << QRect();
 }
 
@@ -350,7 +361,12 @@ void HilfeTest::viewerStandsBesideTheGame() {
     QCOMPARE(place, viewer);
     if (place.isValid()) {
         QVERIFY(screen.contains(place));
-        QVERIFY(!place.intersects(game));
+        // Beside the game wherever that leaves a readable page; over it only where nothing beside it does.
+        QVERIFY(place.width() >= 420 || !place.intersects(game));
+        const bool roomBeside =
+            screen.right() - game.right() - 8 >= 420 || game.left() - screen.left() - 8 >= 420 ||
+            screen.bottom() - game.bottom() - 8 >= 300 || game.top() - screen.top() - 8 >= 300;
+        QCOMPARE(place.intersects(game), !roomBeside);
     }
 }
 
@@ -395,6 +411,16 @@ void HilfeTest::pageIsReadByCaretWithoutStrayCharacters() {
     QVERIFY(text != nullptr);
     QVERIFY(iface->state().readOnly);
     QCOMPARE(text->text(0, text->characterCount()), readable);
+    // A read-only document: nothing outside the viewer can rewrite the page.
+    QCOMPARE(iface->role(), QAccessible::Document);
+    QCOMPARE(iface->editableTextInterface(), nullptr);
+    QVERIFY(!iface->state().editable);
+    iface->setText(QAccessible::Value, QStringLiteral("umgeschrieben"));
+    iface->setText(QAccessible::Name, QStringLiteral("umgeschrieben"));
+    QCOMPARE(text->text(0, text->characterCount()), readable);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Seite"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&w)->role(), QAccessible::Window);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&w)->text(QAccessible::Name), w.windowTitle());
     // The caret moves by keys, and the line under it is what a screen reader says.
     QCOMPARE(text->cursorPosition(), 0);
     int start = -1, end = -1;
@@ -408,6 +434,35 @@ void HilfeTest::pageIsReadByCaretWithoutStrayCharacters() {
     QCOMPARE(start, caret);
     QVERIFY(!second.isEmpty() && second != first);
     QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end), second);
+}
+
+void HilfeTest::linksAndTheWayBackAreTold() {
+    ViewerWindow w;
+    w.showRequest({sourceDir() + "/data", "game.HLP", 1, QRect(683, 338, 553, 404)});
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* page = w.findChild<QTextBrowser*>();
+    const auto told = [&] {
+        // The notification shown, as a screen reader reads it when it appears.
+        for (QWidget* n : w.findChildren<QWidget*>(QStringLiteral("announcement")))
+            if (n->isVisible() &&
+                QAccessible::queryAccessibleInterface(n)->role() == QAccessible::Notification)
+                return n->accessibleName();
+        return QString();
+    };
+    QTest::keyClick(page, Qt::Key_Tab);
+    QCOMPARE(told(), QStringLiteral("Verweis: die Spielregeln in BASIC"));
+    QTest::keyClick(page, Qt::Key_Tab);
+    QCOMPARE(told(), QStringLiteral("Verweis: die gigantischen CD-ROM's"));
+    QTest::keyClick(page, Qt::Key_Return);
+    QCOMPARE(w.pageTitle(), QStringLiteral("Die gigantischen CD-ROM's"));
+    QCOMPARE(told(), QStringLiteral("Seite Die gigantischen CD-ROM's"));
+    QTest::keyClick(&w, Qt::Key_Z, Qt::AltModifier); // clicks after a moment, as buttons do
+    QTRY_COMPARE(w.pageTitle(), QStringLiteral("Spielanleitung"));
+    QCOMPARE(told(), QStringLiteral("Zurück zur Seite Spielanleitung"));
+    // On the page shown again, Tab starts from its first link.
+    page->setFocus();
+    QTest::keyClick(page, Qt::Key_Tab);
+    QCOMPARE(told(), QStringLiteral("Verweis: die Spielregeln in BASIC"));
 }
 
 void HilfeTest::lookupFindsOnlyRegularFiles() {

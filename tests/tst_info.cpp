@@ -2,6 +2,8 @@
 // The help buttons and the information dialog, driven as a player does.
 #include "GameFixture.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -37,6 +39,7 @@ private slots:
     void dialogOpensOverTheMainWindowWhereverItStands();
     void dialogStaysWhollyOnTheMainWindowsScreen();
     void iconClickChangesTheCaptionAfterItsPause();
+    void iconIsReachedAndPressedByKeys();
     void enterClosesWithTheCueEscapeDoesNothing();
     void titleBarCloseButtonClosesWithoutACue();
     void allesKlarDuringTheIconPauseClosesAfterIt();
@@ -207,6 +210,46 @@ void InfoTest::iconClickChangesTheCaptionAfterItsPause() {
     });
     f.click(f.form->BitBtn7); // shown again: the caption stays
     QCOMPARE(later, Changed);
+}
+
+void InfoTest::iconIsReachedAndPressedByKeys() {
+    GameFixture f;
+    bool mouseLeftFocus = false, tabReached = false, stillOpen = false;
+    QString afterSpace, name, description;
+    QStringList actions;
+    Qt::FocusPolicy policy = Qt::NoFocus;
+    whileShown([&] {
+        clickIn(AboutBox->ProgramIcon); // the mouse gives the icon no focus: the dialog looks as it did
+        mouseLeftFocus = AboutBox->focusWidget() == AboutBox->OKButton;
+        AboutBox->setWindowTitle(QStringLiteral("Info"));
+        policy = AboutBox->ProgramIcon->focusPolicy();
+        QTest::keyClick(AboutBox->windowHandle(), Qt::Key_Tab);
+        tabReached = AboutBox->focusWidget() == AboutBox->ProgramIcon;
+        QTest::keyClick(AboutBox->windowHandle(), Qt::Key_Space);
+        afterSpace = AboutBox->windowTitle();
+        AboutBox->setWindowTitle(QStringLiteral("Info"));
+        QTest::keyClick(AboutBox->windowHandle(), Qt::Key_Return); // the icon's, not the default button's
+        stillOpen = AboutBox->isVisible();
+        QAccessibleInterface* icon = QAccessible::queryAccessibleInterface(AboutBox->ProgramIcon);
+        name = icon->text(QAccessible::Name);
+        description = icon->text(QAccessible::Description);
+        actions = icon->actionInterface()->actionNames();
+        AboutBox->setWindowTitle(QStringLiteral("Info"));
+        icon->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        AboutBox->Close();
+    });
+    f.click(f.form->BitBtn7);
+    QVERIFY(mouseLeftFocus);
+    QCOMPARE(policy, Qt::TabFocus);
+    QVERIFY(tabReached);
+    QCOMPARE(afterSpace, Changed);
+    QVERIFY(stillOpen);
+    QCOMPARE(name, QStringLiteral("Programmsymbol"));
+    QVERIFY(description.contains(QStringLiteral("Datum")));
+    QVERIFY(actions.contains(QAccessibleActionInterface::pressAction()));
+    QCOMPARE(AboutBox->windowTitle(), Changed);
+    QCOMPARE(f.sound.files(),
+             (QStringList{"info.wav", "camera1.wav", "camera1.wav", "camera1.wav", "camera1.wav"}));
 }
 
 void InfoTest::enterClosesWithTheCueEscapeDoesNothing() {

@@ -312,7 +312,7 @@ void SpracheTest::englishStatusTextsKeepTheFigures() {
     // The board's cells and pictures as a screen reader names them.
     QCOMPARE(f.form->Image3->accessibleName(), QStringLiteral("Board"));
     QCOMPARE(f.form->Image3->cellName({3, 3}),
-             QStringLiteral("Cell 4,7, Mouse 1")); // the picture at start
+             QStringLiteral("Column 4, row 7, Mouse 1")); // the picture at start
     QCOMPARE(f.form->Maus2Image->accessibleName(), QStringLiteral("Mouse 2"));
     QCOMPARE(f.form->ZielImage->accessibleName(), QStringLiteral("Target"));
     QCOMPARE(f.form->StatusBar1->accessibleName(), QStringLiteral("Status line"));

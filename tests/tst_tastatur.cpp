@@ -17,14 +17,16 @@ void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
     QTest::keyClick(w, k, m);
 }
 
-// The board's cursor moved to a cell, by keys, from the top-left cell.
+// The board's cursor moved to a cell by the arrow keys, the shortest way, never into an edge (which is told).
 void walkTo(TImage* board, Feld feld) {
-    key(board, Qt::Key_Home);
-    for (int i = 0; i < 10; ++i)
-        key(board, Qt::Key_Up);
-    for (int i = 1; i < feld.X; ++i)
+    const QPoint to(feld.X - 1, 10 - feld.Y);
+    for (int i = board->cursorCell().x(); i > to.x(); --i)
+        key(board, Qt::Key_Left);
+    for (int i = board->cursorCell().x(); i < to.x(); ++i)
         key(board, Qt::Key_Right);
-    for (int i = feld.Y; i < 10; ++i)
+    for (int i = board->cursorCell().y(); i > to.y(); --i)
+        key(board, Qt::Key_Up);
+    for (int i = board->cursorCell().y(); i < to.y(); ++i)
         key(board, Qt::Key_Down);
 }
 
@@ -98,9 +100,15 @@ private slots:
     void mnemonicIsInputThatPausesHoldBack();
     void cursorDrawsOverThePicturesAndOnlyWithFocus();
     void boardIsATableOfNamedCells();
+    void startTellsWhereThePlayerIsAndWhatToDo();
     void everyStatusTextIsAnnounced();
     void informationDialogIsAModalDialog();
     void helpIsAskedBesideTheMainWindow();
+    void mainWindowIsAFrameNamedByItsTitle();
+    void keysThatDoNothingAreToldInSpeechOnly();
+    void limitButtonsAreCheckedWhileTheirLimitIsChosen();
+    void lossNamesTheHidingCells();
+    void repeatKeySaysTheLastTextAgain();
 };
 
 void TastaturTest::boardFollowsTheNineButtonsInTheTabChain() {
@@ -190,7 +198,8 @@ void TastaturTest::gameByKeysIsTheGameByMouse() {
         for (const auto& cue : f.sound.played)
             t.cues.emplace_back(cue.file, cue.at - start);
         for (const auto& [text, at] : told.shown)
-            t.texts.emplace_back(text, at - start);
+            if (!text.startsWith(QStringLiteral("Spielfeld, "))) // the board named as it takes the focus
+                t.texts.emplace_back(text, at - start);
         return t;
     };
     const Trace mouse = play(false);
@@ -348,11 +357,11 @@ void TastaturTest::boardIsATableOfNamedCells() {
     QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Spielfeld"));
     QCOMPARE(board->childCount(), 100);
     QCOMPARE(board->child(0)->role(), QAccessible::Cell);
-    QCOMPARE(board->child(0)->text(QAccessible::Name), QStringLiteral("Feld 1,10"));
-    QCOMPARE(board->child(99)->text(QAccessible::Name), QStringLiteral("Feld 10,1"));
+    QCOMPARE(board->child(0)->text(QAccessible::Name), QStringLiteral("Spalte 1, Zeile 10"));
+    QCOMPARE(board->child(99)->text(QAccessible::Name), QStringLiteral("Spalte 10, Zeile 1"));
     QCOMPARE(board->indexOfChild(board->child(42)), 42);
-    QCOMPARE(board->child(3 * 10 + 3)->text(QAccessible::Name), QStringLiteral("Feld 4,7, Maus 1"));
-    QCOMPARE(board->child(5 * 10 + 6)->text(QAccessible::Name), QStringLiteral("Feld 7,5, Maus 4"));
+    QCOMPARE(board->child(3 * 10 + 3)->text(QAccessible::Name), QStringLiteral("Spalte 4, Zeile 7, Maus 1"));
+    QCOMPARE(board->child(5 * 10 + 6)->text(QAccessible::Name), QStringLiteral("Spalte 7, Zeile 5, Maus 4"));
     QCOMPARE(board->focusChild(), nullptr);
     const QRect cell = board->child(3 * 10 + 3)->rect();
     QCOMPARE(board->childAt(cell.center().x(), cell.center().y()), board->child(33));
@@ -365,9 +374,38 @@ void TastaturTest::boardIsATableOfNamedCells() {
     key(f.form->Image3, Qt::Key_Space);
     QAccessibleInterface* cursor = board->focusChild();
     QVERIFY(cursor != nullptr);
-    QCOMPARE(cursor->text(QAccessible::Name), QStringLiteral("Feld 5,5, Ziel"));
+    QCOMPARE(cursor->text(QAccessible::Name), QStringLiteral("Spalte 5, Zeile 5, Ziel"));
     QVERIFY(cursor->state().focused);
     QVERIFY(!board->child(0)->state().focused);
+    // The pictures on the cells are named by their cells only: flat review read the target twice.
+    QVERIFY(f.form->ZielImage->isVisible());
+    QVERIFY(QAccessible::queryAccessibleInterface(f.form->ZielImage)->state().invisible);
+    QVERIFY(QAccessible::queryAccessibleInterface(f.form->Maus1Image)->state().invisible);
+    QVERIFY(!QAccessible::queryAccessibleInterface(f.form->Image3)->state().invisible);
+    QVERIFY(!QAccessible::queryAccessibleInterface(f.form->Image4)->state().invisible);
+    // Two mice that hid in one cell are both named there, though one is drawn over the other.
+    f.form->Maus3Image->move(f.form->Maus1Image->pos());
+    f.form->Maus1Image->show();
+    f.form->Maus3Image->show();
+    const QPoint shared = f.form->Maus1Image->mapToGlobal(f.form->Maus1Image->rect().center());
+    const QString both = board->childAt(shared.x(), shared.y())->text(QAccessible::Name);
+    QVERIFY2(both.contains(QStringLiteral("Maus 1")) && both.contains(QStringLiteral("Maus 3")),
+             qPrintable(both));
+}
+
+void TastaturTest::startTellsWhereThePlayerIsAndWhatToDo() {
+    GameFixture f;
+    QAccessibleInterface* newGame = QAccessible::queryAccessibleInterface(f.form->BitBtn1);
+    // The button that has the focus at start describes the game and the keys; a screen reader reads it
+    // after the window's title and the button's name.
+    QCOMPARE(QApplication::focusWidget(), f.form->BitBtn1);
+    const QString atStart = newGame->text(QAccessible::Description);
+    QVERIFY2(atStart.startsWith(BannerText), qPrintable(atStart));
+    for (const char* told : {"10 mal 10", "Umschalt+Tab", "F5", "Alt+A"})
+        QVERIFY2(atStart.contains(QLatin1String(told)), told);
+    QVERIFY(f.form->BitBtn1->toolTip().isEmpty()); // nothing shows it
+    f.click(f.form->BitBtn1);
+    QCOMPARE(newGame->text(QAccessible::Description), QString()); // said once is enough
 }
 
 void TastaturTest::everyStatusTextIsAnnounced() {
@@ -389,11 +427,9 @@ void TastaturTest::everyStatusTextIsAnnounced() {
     f.settle();
     const QString limit = (EasyModusText + QStringLiteral("15")).trimmed();
     const std::vector<QString> expected{
-        limit,
-        limit,
-        BereitsGefundenText(1).trimmed(),
-        BannerText,
-        GefundenText(2).trimmed(),
+        limit, limit, BereitsGefundenText(1).trimmed(), BannerText, GefundenText(2).trimmed(),
+        // The board is named once the focus has come and its first cell is told: in the pause of the find.
+        QStringLiteral("Spielfeld, Spiel mit 15 Versuchen, 0 davon gemacht"),
         EntfernungsBericht(1, {4, 2}, Mice, {true, false, true, true}).trimmed()};
     QCOMPARE(told.texts(), expected);
     // Texts in a row come from different objects, and only the newest is shown; notifications are drawn as
@@ -439,6 +475,120 @@ void TastaturTest::helpIsAskedBesideTheMainWindow() {
     QCOMPARE(f.help.requests.size(), size_t(1));
     QCOMPARE(f.help.requests[0].gameFrame, f.form->frameGeometry());
     QVERIFY(f.help.requests[0].gameFrame.contains(f.form->geometry()));
+}
+
+void TastaturTest::mainWindowIsAFrameNamedByItsTitle() {
+    GameFixture f;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(f.form);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), f.form->windowTitle());
+}
+
+void TastaturTest::keysThatDoNothingAreToldInSpeechOnly() {
+    GameFixture f;
+    f.click(f.form->BitBtn3); // 12: the others are disabled during the game
+    f.newGameWithMiceAt(Mice);
+    TImage* board = f.form->Image3;
+    board->setFocus();
+    walkTo(board, {5, 5});
+    key(board, Qt::Key_Space); // a miss: the target marker stands on the cell
+    f.settle();
+    const QImage before = f.form->grab().toImage();
+    const QString status = f.status();
+    const auto cues = f.sound.played.size();
+    Announcements told(f);
+    key(board, Qt::Key_Space); // on the marker
+    key(board, Qt::Key_Home);
+    for (int i = 0; i < 6; ++i)
+        key(board, Qt::Key_Up); // the sixth into the top edge
+    key(board, Qt::Key_Left);
+    key(board, Qt::Key_0, Qt::AltModifier); // the limit 10, disabled
+    key(board, Qt::Key_2, Qt::AltModifier); // the running game's limit: enabled, and not told
+    f.settle();
+    const std::vector<QString> expected{
+        QStringLiteral("Spalte 5, Zeile 5, Ziel: schon versucht"), QStringLiteral("Rand, Spalte 1, Zeile 10"),
+        QStringLiteral("Rand, Spalte 1, Zeile 10"), QStringLiteral("10 Versuche: nicht verfügbar"),
+        (ExpandModusText + QStringLiteral("12")).trimmed()};
+    QCOMPARE(told.texts(), expected);
+    // Nothing else: not a sound, not a pixel but those of the cursor and of the limit's text.
+    QCOMPARE(f.sound.files().mid(int(cues)), QStringList{"next.wav"});
+    QCOMPARE(Versuche, 1);
+    f.form->StatusBar1->setPanelText(status);
+    board->setCursorCell({4, 5});
+    QCOMPARE(f.form->grab().toImage(), before);
+}
+
+void TastaturTest::limitButtonsAreCheckedWhileTheirLimitIsChosen() {
+    GameFixture f;
+    TBitBtn* const buttons[] = {f.form->BitBtn2, f.form->BitBtn3, f.form->BitBtn4};
+    const auto checked = [&] {
+        // Each button: checked, checkable.
+        QList<bool> out;
+        for (TBitBtn* b : buttons) {
+            const QAccessible::State s = QAccessible::queryAccessibleInterface(b)->state();
+            out << (s.checkable ? bool(s.checked) : false) << bool(s.checkable);
+        }
+        return out;
+    };
+    const QImage look = f.form->BitBtn2->grab().toImage();
+    QCOMPARE(checked(), (QList<bool>{true, true, false, true, false, true})); // the first game: 10
+    f.click(f.form->BitBtn4);
+    QCOMPARE(checked(), (QList<bool>{false, true, false, true, true, true}));
+    f.newGameWithMiceAt(Mice);
+    QCOMPARE(checked(), (QList<bool>{false, true, false, true, true, true}));
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(f.form->Image3);
+    QCOMPARE(board->text(QAccessible::Description),
+             QStringLiteral("Spiel mit 15 Versuchen, 0 davon gemacht"));
+    f.pressCell({5, 5});
+    QCOMPARE(board->text(QAccessible::Description),
+             QStringLiteral("Spiel mit 15 Versuchen, 1 davon gemacht"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.form->StatusBar1)->text(QAccessible::Description),
+             board->text(QAccessible::Description));
+    // Unchosen, the button looks as it always did; buttons that show no choice have no such state.
+    f.form->BitBtn4->setEnabled(true);
+    f.form->BitBtn2->setEnabled(true);
+    QCOMPARE(f.form->BitBtn2->grab().toImage(), look);
+    QVERIFY(!QAccessible::queryAccessibleInterface(f.form->BitBtn1)->state().checkable);
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.form->BitBtn4)->text(QAccessible::Description),
+             QStringLiteral("gewählt"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.form->BitBtn2)->text(QAccessible::Description),
+             QString());
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.form->BitBtn2)->text(QAccessible::Name),
+             QStringLiteral("10 Versuche"));
+}
+
+void TastaturTest::lossNamesTheHidingCells() {
+    GameFixture f;
+    f.newGameWithMiceAt(Mice);
+    Announcements told(f);
+    const Feld misses[] = {{2, 2}, {3, 3}, {5, 5}, {6, 6}, {7, 7}, {8, 8},
+                           {9, 9}, {2, 9}, {3, 8}, {5, 7}, {8, 2}};
+    for (Feld miss : misses)
+        f.pressCell(miss);
+    QCOMPARE(f.status(), NeuesGlueckText);
+    const QString loss =
+        VersteckText + QStringLiteral(" Maus 1: Spalte 6, Zeile 9; Maus 2: Spalte 4, Zeile 2; "
+                                      "Maus 3: Spalte 1, Zeile 1; Maus 4: Spalte 10, Zeile 10");
+    const auto texts = told.texts();
+    QVERIFY(std::find(texts.begin(), texts.end(), loss) != texts.end());
+    // The cells say so too.
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(f.form->Image3);
+    QCOMPARE(board->child(1 * 10 + 5)->text(QAccessible::Name), QStringLiteral("Spalte 6, Zeile 9, Maus 1"));
+    QCOMPARE(board->child(9 * 10 + 0)->text(QAccessible::Name), QStringLiteral("Spalte 1, Zeile 1, Maus 3"));
+}
+
+void TastaturTest::repeatKeySaysTheLastTextAgain() {
+    GameFixture f;
+    f.click(f.form->BitBtn4);
+    Announcements told(f);
+    key(f.form->BitBtn1, Qt::Key_F5);
+    key(f.form->BitBtn1, Qt::Key_F5);
+    const QString again = (EasyModusText + QStringLiteral("15")).trimmed() +
+                          QStringLiteral(" – Kein Spiel läuft; das nächste hat 15 Versuche");
+    QCOMPARE(told.texts(), (std::vector<QString>{again, again}));
+    QCOMPARE(told.objects.size(), size_t(2));
+    QVERIFY(told.objects[0] != told.objects[1]);
+    QCOMPARE(f.status(), EasyModusText + QStringLiteral("15"));
 }
 
 QTEST_MAIN(TastaturTest)

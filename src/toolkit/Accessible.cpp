@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/Accessible.h"
 
+#include "toolkit/TBitBtn.h"
 #include "toolkit/TDialogForm.h"
 #include "toolkit/TImage.h"
 #include "toolkit/TStatusBar.h"
 
 #include <QAccessibleWidget>
+#include <QDialog>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWindow>
@@ -69,6 +72,27 @@ public:
     QAccessible::Role role() const override {
         return board()->isGrid() ? QAccessible::Table : QAccessible::Graphic;
     }
+    QString text(QAccessible::Text t) const override {
+        const QString described = t == QAccessible::Description ? board()->description() : QString();
+        return described.isEmpty() ? QAccessibleWidget::text(t) : described;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        // The cell it lies on says it already (flat review read both, one after the other).
+        if (board()->liesOnCells())
+            s.invisible = true;
+        return s;
+    }
+    QStringList actionNames() const override {
+        return board()->isPressableByKeys() ? QStringList{pressAction()} + QAccessibleWidget::actionNames()
+                                            : QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && board()->isPressableByKeys())
+            board()->clickAt(board()->rect().center());
+        else
+            QAccessibleWidget::doAction(action);
+    }
     int childCount() const override {
         return board()->isGrid() ? board()->cellCount().width() * board()->cellCount().height() : 0;
     }
@@ -123,11 +147,84 @@ public:
     }
 };
 
+// A glyph button: a push button named by its caption, pressed by its action or its Alt key. One that shows a
+// choice is checked while its choice is the chosen one; it looks the same either way.
+class ButtonAccessible final : public QAccessibleWidget {
+public:
+    explicit ButtonAccessible(TBitBtn* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            const QString name = QAccessibleWidget::text(t);
+            return name.isEmpty() ? button()->caption() : name;
+        }
+        if (t == QAccessible::Accelerator)
+            return QKeySequence::mnemonic(button()->text()).toString(QKeySequence::NativeText);
+        // Screen readers speak a push button's checked state not at all, its description as it takes the
+        // focus.
+        if (t == QAccessible::Description && button()->isChosen())
+            //: The description a screen reader reads for the button of the chosen choice (the try limit)
+            return TBitBtn::tr("gewählt");
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.pressed = button()->isDown();
+        if (button()->showsChoice()) {
+            s.checkable = true;
+            s.checked = button()->isChosen();
+        }
+        return s;
+    }
+    QStringList actionNames() const override {
+        return button()->isEnabled() ? QStringList{pressAction()} + QAccessibleWidget::actionNames()
+                                     : QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && button()->isEnabled())
+            button()->animateClick(); // as the screen reader's press of any push button
+        else
+            QAccessibleWidget::doAction(action);
+    }
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action != pressAction())
+            return QAccessibleWidget::keyBindingsForAction(action);
+        const QKeySequence key = QKeySequence::mnemonic(button()->text());
+        return key.isEmpty() ? QStringList() : QStringList{key.toString(QKeySequence::NativeText)};
+    }
+
+private:
+    TBitBtn* button() const { return static_cast<TBitBtn*>(widget()); }
+};
+
+// The status bar, which describes the state of things behind its texts.
+class StatusBarAccessible final : public QAccessibleWidget {
+public:
+    explicit StatusBarAccessible(TStatusBar* bar) : QAccessibleWidget(bar, QAccessible::StatusBar) {}
+    QString text(QAccessible::Text t) const override {
+        const QString described =
+            t == QAccessible::Description ? static_cast<TStatusBar*>(widget())->description() : QString();
+        return described.isEmpty() ? QAccessibleWidget::text(t) : described;
+    }
+};
+
+// A window of its own that is no dialog: a frame, named by its title, where screen readers look for the title
+// and the status bar of the window they are in.
+bool isMainWindow(QObject* object) {
+    if (!object->isWidgetType())
+        return false;
+    const auto* widget = static_cast<QWidget*>(object);
+    return widget->isWindow() && (widget->windowType() == Qt::Window || widget->windowType() == Qt::Widget) &&
+           qobject_cast<const QDialog*>(widget) == nullptr;
+}
+
 QAccessibleInterface* accessibleControl(const QString&, QObject* object) {
     if (auto* image = qobject_cast<TImage*>(object))
         return new ImageAccessible(image);
     if (auto* bar = qobject_cast<TStatusBar*>(object))
-        return new QAccessibleWidget(bar, QAccessible::StatusBar);
+        return new StatusBarAccessible(bar);
+    if (auto* button = qobject_cast<TBitBtn*>(object))
+        return new ButtonAccessible(button);
     if (object->isWidgetType() && qobject_cast<TStatusBar*>(object->parent()) &&
         object->objectName() == QLatin1String("announcement"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
@@ -135,6 +232,8 @@ QAccessibleInterface* accessibleControl(const QString&, QObject* object) {
         return new DialogAccessible(form, QAccessible::Dialog);
     if (auto* box = qobject_cast<QMessageBox*>(object))
         return new DialogAccessible(box, QAccessible::AlertMessage);
+    if (isMainWindow(object))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     return nullptr;
 }
 

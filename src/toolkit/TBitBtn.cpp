@@ -3,7 +3,9 @@
 
 #include "toolkit/Drawings.h"
 #include "toolkit/InputHold.h"
+#include "toolkit/TStatusBar.h"
 
+#include <QAccessible>
 #include <QBitmap>
 #include <QCoreApplication>
 #include <QImage>
@@ -116,7 +118,77 @@ void TBitBtn::paintEvent(QPaintEvent*) {
     }
 }
 
+QString TBitBtn::caption() const {
+    QString caption;
+    const QString raw = text();
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        if (raw[i] == QLatin1Char('&') && ++i >= raw.size())
+            break;
+        caption += raw[i];
+    }
+    return caption;
+}
+
+void TBitBtn::setChoice(Choice chosen) {
+    chosen_ = std::move(chosen);
+    toldChosen_ = isChosen();
+}
+
+void TBitBtn::tellChoicesOfWindow() {
+    // A click's handler is what changes a choice: once it has returned, every button of the window that
+    // shows one tells screen readers where it changed.
+    for (TBitBtn* button : window()->findChildren<TBitBtn*>())
+        button->tellChoice();
+}
+
+void TBitBtn::tellChoice() {
+    if (!showsChoice() || isChosen() == toldChosen_)
+        return;
+    toldChosen_ = isChosen();
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TBitBtn::watchWindowKeys() {
+    // A key of a disabled button reaches no button: it passes up from the focused control to the window
+    // unanswered, where this button hears it.
+    QWidget* const top = window();
+    if (top == watchedWindow_ || top == this)
+        return;
+    if (watchedWindow_ != nullptr)
+        watchedWindow_->removeEventFilter(this);
+    watchedWindow_ = top;
+    top->installEventFilter(this);
+}
+
+bool TBitBtn::isOwnKey(const QKeyEvent* event) const {
+    const QKeySequence own = QKeySequence::mnemonic(text());
+    const auto modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    return !own.isEmpty() && event->key() != 0 && own[0] == QKeyCombination(modifiers, Qt::Key(event->key()));
+}
+
+bool TBitBtn::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watchedWindow_ && event->type() == QEvent::KeyPress && !isEnabled() && isVisible()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat() && isOwnKey(key))
+            //: Said to a screen reader for the Alt key of a button that cannot be pressed now
+            TStatusBar::sayIn(this, tr("%1: nicht verfügbar").arg(caption()));
+    }
+    return false;
+}
+
 bool TBitBtn::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
+        watchWindowKeys();
+    if (event->type() == QEvent::Show && !choicesFollowClicks_) {
+        // Connected once the window is built, after the handlers: it runs when they have returned.
+        choicesFollowClicks_ = true;
+        connect(this, &QAbstractButton::clicked, this, &TBitBtn::tellChoicesOfWindow);
+    }
     // Alt with the underlined character clicks as input of its own, posted once the key's delivery has
     // returned: a handler's pause holds it back and a dialog keeps it away, as they do with a click. Qt's
     // buttons click 100 ms later from a timer, which nothing holds back: typed quickly, a limit's key and

@@ -6,8 +6,12 @@
 // the caption `spacing` pixels right of the glyph; a negative margin centres the two together. "&" in the
 // caption underlines the next character and makes Alt with that character press the button. Space and Return
 // press the focused button.
+//
+// A button can show a choice: screen readers see it checked while its choice is the chosen one (the look
+// stays the same). A screen reader is told when the button's Alt key is pressed while it is disabled.
 #include <QAbstractButton>
 #include <QPixmap>
+#include <functional>
 
 class TBitBtn : public QAbstractButton {
     Q_OBJECT
@@ -30,13 +34,28 @@ public:
 
     QSize sizeHint() const override;
 
+    // The caption as it is read: without the "&" that marks the Alt key.
+    QString caption() const;
+
+    // Whether the button's choice is the chosen one, asked each time.
+    using Choice = std::function<bool()>;
+    void setChoice(Choice chosen);
+    bool showsChoice() const { return bool(chosen_); }
+    bool isChosen() const { return chosen_ && chosen_(); }
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     // Return presses the focused button, as Space does.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void watchWindowKeys();
+    bool isOwnKey(const QKeyEvent* event) const;
+    void tellChoicesOfWindow();
+    void tellChoice();
+
     QPixmap strip_;
     QPixmap enabledImage_;
     QPixmap disabledImage_;
@@ -46,4 +65,8 @@ private:
     bool fineGlyphRead_ = true;
     int margin_ = 5;
     int spacing_ = 4;
+    Choice chosen_;
+    bool toldChosen_ = false; // the choice as screen readers were last told
+    bool choicesFollowClicks_ = false;
+    QWidget* watchedWindow_ = nullptr;
 };

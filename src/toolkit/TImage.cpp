@@ -2,9 +2,11 @@
 #include "toolkit/TImage.h"
 
 #include "toolkit/Drawings.h"
+#include "toolkit/TStatusBar.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -138,39 +140,71 @@ void TImage::setCursorCell(QPoint cell) {
 QString TImage::cellName(QPoint cell) const {
     const QPoint centre = cellCentre(cell);
     QString name = namer_ ? namer_(centre) : QStringLiteral("%1,%2").arg(cell.x() + 1).arg(cell.y() + 1);
-    // A picture that lies on the cell is part of what the cell shows.
+    // The pictures that lie on the cell are part of what the cell shows, each of them: two mice may hide in
+    // the same cell, and the one drawn on top hides the other only from the eye.
     if (QWidget* parent = parentWidget()) {
-        QWidget* top = parent->childAt(mapToParent(centre));
-        if (top != nullptr && top != this && !top->accessibleName().isEmpty())
-            name += QStringLiteral(", ") + top->accessibleName();
+        const QPoint at = mapToParent(centre);
+        bool above = false;
+        for (QObject* child : parent->children()) { // in stacking order, from the bottom
+            above = above || child == this;
+            auto* picture = qobject_cast<QWidget*>(child);
+            if (above && picture != nullptr && picture != this && picture->isVisible() &&
+                picture->geometry().contains(at) && !picture->accessibleName().isEmpty())
+                name += QStringLiteral(", ") + picture->accessibleName();
+        }
     }
     return name;
 }
 
+void TImage::setPressableByKeys(bool pressable) {
+    pressableByKeys_ = pressable;
+    if (!isGrid())
+        setFocusPolicy(pressable ? Qt::TabFocus : Qt::NoFocus);
+}
+
+bool TImage::liesOnCells() const {
+    if (isGrid() || parentWidget() == nullptr)
+        return false;
+    const QRect place = geometry();
+    for (const TImage* other : parentWidget()->findChildren<TImage*>(Qt::FindDirectChildrenOnly))
+        if (other != this && other->isGrid() && other->geometry().contains(place))
+            return true;
+    return false;
+}
+
 void TImage::keyPressEvent(QKeyEvent* event) {
     if (!isGrid()) {
-        QWidget::keyPressEvent(event);
+        const bool press =
+            event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (!pressableByKeys_ || !press) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        // A held key is one press, as a held mouse button is.
+        if (!event->isAutoRepeat())
+            clickAt(rect().center(), event->modifiers());
+        event->accept();
         return;
     }
     const int lastColumn = cellCount_.width() - 1;
     switch (event->key()) {
     case Qt::Key_Left:
-        setCursorCell(cursor_ - QPoint(1, 0));
+        moveCursor(cursor_ - QPoint(1, 0));
         break;
     case Qt::Key_Right:
-        setCursorCell(cursor_ + QPoint(1, 0));
+        moveCursor(cursor_ + QPoint(1, 0));
         break;
     case Qt::Key_Up:
-        setCursorCell(cursor_ - QPoint(0, 1));
+        moveCursor(cursor_ - QPoint(0, 1));
         break;
     case Qt::Key_Down:
-        setCursorCell(cursor_ + QPoint(0, 1));
+        moveCursor(cursor_ + QPoint(0, 1));
         break;
     case Qt::Key_Home:
-        setCursorCell({0, cursor_.y()});
+        moveCursor({0, cursor_.y()});
         break;
     case Qt::Key_End:
-        setCursorCell({lastColumn, cursor_.y()});
+        moveCursor({lastColumn, cursor_.y()});
         break;
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -186,14 +220,31 @@ void TImage::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
+void TImage::moveCursor(QPoint cell) {
+    const QPoint before = cursor_;
+    setCursorCell(cell);
+    if (cursor_ == before)
+        //: Said to a screen reader when the cursor cannot go further; %1 names the cell it stays on
+        TStatusBar::sayIn(this, tr("Rand, %1").arg(cellName(cursor_)));
+}
+
+bool TImage::answersClicks() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&TImage::mouseDown)) ||
+           isSignalConnected(QMetaMethod::fromSignal(&TImage::clicked));
+}
+
 void TImage::pressCursorCell(Qt::KeyboardModifiers modifiers) {
     // The click goes where the mouse's would: to the topmost picture at the cell's middle. A found mouse
     // takes it, the target marker swallows it, and the board itself gets it everywhere else.
     const QPoint centre = cellCentre(cursor_);
     QWidget* parent = parentWidget();
     QWidget* top = parent != nullptr ? parent->childAt(mapToParent(centre)) : this;
-    if (auto* picture = qobject_cast<TImage*>(top))
-        picture->clickAt(picture->mapFrom(parent, mapToParent(centre)), modifiers);
+    auto* picture = qobject_cast<TImage*>(top);
+    if (picture == nullptr)
+        return;
+    if (!picture->answersClicks() && !picture->noAnswerText_.isEmpty())
+        TStatusBar::sayIn(this, cellName(cursor_) + QStringLiteral(": ") + picture->noAnswerText_);
+    picture->clickAt(picture->mapFrom(parent, mapToParent(centre)), modifiers);
 }
 
 void TImage::focusInEvent(QFocusEvent* event) {
@@ -203,8 +254,15 @@ void TImage::focusInEvent(QFocusEvent* event) {
     placeCursor();
     // After the focus event of the whole control, which the toolkit sends once this handler has returned.
     QTimer::singleShot(0, this, [this] {
-        if (hasFocus())
-            tellCursorCell();
+        if (!hasFocus())
+            return;
+        tellCursorCell();
+        // Screen readers take a table of cells without a table's rows and columns for layout and do not
+        // name it: the picture is named, with its description, once the cell has been told.
+        const QString about = description();
+        if (!accessibleName().isEmpty())
+            TStatusBar::sayIn(this, about.isEmpty() ? accessibleName()
+                                                    : accessibleName() + QStringLiteral(", ") + about);
     });
 }
 

@@ -13,7 +13,9 @@
 // one-pixel gap after each) can also be played by keys: it joins the Tab chain, shows a cell cursor while it
 // has the focus, moves it with the arrow keys (no wrap) and Home/End (the row's ends), and turns Space or
 // Return into a left click at the middle of the cell's tile, delivered to whichever picture lies on top
-// there, exactly as the mouse would. To assistive technology it is a table whose cells are named by cellName.
+// there, exactly as the mouse would. To assistive technology it is a table whose cells are named by cellName
+// and which is described by its describer; a key that moves the cursor into the edge, or presses a picture
+// that answers no click, is told to a screen reader, as it changes nothing on the screen.
 class TImage : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString picture READ pictureName WRITE setPicture)
@@ -46,8 +48,22 @@ public:
     using CellNamer = std::function<QString(QPoint pixel)>;
     void setCellNamer(CellNamer namer) { namer_ = std::move(namer); }
     QString cellName(QPoint cell) const;
+    // What a screen reader reads as the picture's description, asked each time.
+    using Describer = std::function<QString()>;
+    void setDescriber(Describer describer) { describer_ = std::move(describer); }
+    QString description() const { return describer_ ? describer_() : QString(); }
+    // What a screen reader is told when a key presses this picture and it answers no click.
+    void setNoAnswerText(const QString& text) { noAnswerText_ = text; }
+    bool answersClicks() const;
     // A left click at a point of the control, as a press and release of the mouse there would give.
     void clickAt(QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // A picture that is not a grid but answers clicks can be made a Tab stop: Space or Return click it in its
+    // middle. It looks the same with the focus, and the mouse gives it none.
+    void setPressableByKeys(bool pressable);
+    bool isPressableByKeys() const { return pressableByKeys_; }
+    // Whether the picture lies on a cell of a picture of cells beside it (the target marker, a found mouse):
+    // the cell names it, so a screen reader is not offered the picture a second time.
+    bool liesOnCells() const;
 
 signals:
     // Every press of a mouse button, the second press of a double click included; x, y in the control's
@@ -67,6 +83,7 @@ protected:
 
 private:
     void pressCursorCell(Qt::KeyboardModifiers modifiers);
+    void moveCursor(QPoint cell);
     void placeCursor();
     void tellCursorCell();
 
@@ -79,5 +96,8 @@ private:
     QSize cellPitch_;
     QPoint cursor_;
     CellNamer namer_;
+    Describer describer_;
+    QString noAnswerText_;
+    bool pressableByKeys_ = false;
     QPointer<QWidget> cursorMark_; // drawn over the pictures that lie above this one; owned by the parent
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/TStatusBar.h"
 
+#include <QShortcut>
+
 TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent), panel_(new QLabel(this)) {
     for (QWidget*& announcement : announcements_) {
         announcement = new QWidget(this);
@@ -16,6 +18,9 @@ TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent), panel_(new QLabel(thi
     panel_->setTextFormat(Qt::PlainText);
     panel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     panel_->setIndent(1);
+    // A report cut short by the next key can be heard again at any time; no pause holds the key back, as it
+    // changes nothing of the game.
+    new QShortcut(QKeySequence(RepeatKey), this, this, &TStatusBar::repeat, Qt::WindowShortcut);
 }
 
 QString TStatusBar::panelText() const {
@@ -24,7 +29,24 @@ QString TStatusBar::panelText() const {
 
 void TStatusBar::setPanelText(const QString& text) {
     panel_->setText(text);
-    announce(text);
+    spoken_ = (speech_ ? speech_(text) : text).trimmed();
+    announce(spoken_);
+}
+
+void TStatusBar::say(const QString& text) {
+    announce(text.trimmed());
+}
+
+void TStatusBar::sayIn(const QWidget* control, const QString& text) {
+    if (control == nullptr)
+        return;
+    if (auto* bar = control->window()->findChild<TStatusBar*>())
+        bar->say(text);
+}
+
+void TStatusBar::repeat() {
+    const QString about = description();
+    say(about.isEmpty() ? spoken_ : spoken_ + QStringLiteral(" – ") + about);
 }
 
 void TStatusBar::announce(const QString& text) {
@@ -34,7 +56,7 @@ void TStatusBar::announce(const QString& text) {
         shown->hide();
     QWidget* next = announcements_[nextAnnouncement_];
     nextAnnouncement_ = (nextAnnouncement_ + 1) % announcements_.size();
-    next->setAccessibleName(text.trimmed());
+    next->setAccessibleName(text);
     next->show();
 }
 

@@ -2,7 +2,11 @@
 """The game's figures beside a bare Qt window and paplay, in one interleaved run on one X server and one sound
 server (PulseAudio, null sink): start-up to mapped window and resident memory, shared libraries, processor
 time per thread while idle (before and after a cue), processor time while a cue plays, click to first sound,
-and what the game writes to standard error without a sound server. Prints medians and ratios."""
+what the game writes to standard error without a sound server, and the help viewer's start-up ("Basic Code"
+to its window, beside a bare window with a text browser showing the same page; and to its page in a viewer
+that runs). Prints medians and ratios."""
+import ctypes
+import json
 import os
 import shutil
 import socket
@@ -20,6 +24,10 @@ from pirkolo_e2e.outcome import fail, wait_for  # noqa: E402
 BUILD = os.environ.get("PIRKOLO_BUILD", os.path.join(desktop.SOURCE, "build/release"))
 BARE = os.path.join(BUILD, "bin/bare_window")
 GAME = os.path.join(BUILD, "bin/pirkolo")
+BARE_VIEWER = os.path.join(BUILD, "bin/bare_viewer")
+VIEWER = os.path.join(BUILD, "bin/pirkolo-hilfe")
+BASIC_CODE = (432 + 50, 240 + 12)  # "&Basic Code"
+ANLEITUNG = (432 + 50, 272 + 12)  # "&Anleitung"
 RUNS = 7
 CUE = "hiscore.wav"  # the longest cue, 1.1 s; the bench's data directory plays it for "1&0 Versuche"
 TEN_TRIES = (16 + 50, 272 + 12)
@@ -155,6 +163,45 @@ class Recorder:
     def stop(self):
         self.proc.terminate()
         self.proc.wait(5)
+
+
+class Pointer:
+    """Clicks through the X server's test extension from this process: a click that starts no program, as a
+    player's click starts none. Starting xdotool for each click costs 20 to 40 ms on a loaded machine, time
+    that lies before the click reaches the X server, and that the bare window's figure does not include."""
+
+    def __init__(self, d):
+        self.x11 = ctypes.CDLL("libX11.so.6")
+        self.xtst = ctypes.CDLL("libXtst.so.6")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XFlush.argtypes = [ctypes.c_void_p]
+        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                                   ctypes.c_ulong]
+        self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.display = self.x11.XOpenDisplay(d.env["DISPLAY"].encode())
+        if not self.display:
+            fail(f"cannot open the display {d.env['DISPLAY']} for the test extension")
+        self.d = d
+
+    def click(self, window, point):
+        """Moves the pointer over point of window, then clicks; returns when the press was sent."""
+        d = self.d
+        d.run(["xdotool", "windowraise", window])
+        at = d.window_geometry(window)
+        self.xtst.XTestFakeMotionEvent(self.display, -1, at["X"] + point[0], at["Y"] + point[1], 0)
+        self.x11.XSync(self.display, 0)
+        time.sleep(0.05)
+        begin = time.monotonic()
+        self.xtst.XTestFakeButtonEvent(self.display, 1, 1, 0)
+        self.xtst.XTestFakeButtonEvent(self.display, 1, 0, 0)
+        self.x11.XFlush(self.display)
+        return begin
+
+    def close(self):
+        self.x11.XCloseDisplay(self.display)
 
 
 def click(d, window, point):
@@ -306,11 +353,142 @@ def without_sound_server(d, data):
     print()
 
 
-SECTIONS = {"idle": idle_and_cues, "startup": startup_and_memory, "stderr": without_sound_server}
+class TitleWatcher:
+    """Notes when a window's title changes, from one connection that listens to the window's properties."""
+
+    def __init__(self, d, window):
+        self.proc = subprocess.Popen(["xev", "-id", window, "-event", "property"], env=d.env, stdout=subprocess.PIPE,
+                                     stderr=subprocess.DEVNULL, text=True)
+        self.changes = []
+        self.lock = threading.Lock()
+        threading.Thread(target=self._read, daemon=True).start()
+        time.sleep(0.3)
+
+    def _read(self):
+        for line in self.proc.stdout:
+            if "(_NET_WM_NAME)" in line:
+                with self.lock:
+                    self.changes.append(time.monotonic())
+
+    def first_since(self, since):
+        with self.lock:
+            return next((t for t in self.changes if t >= since), None)
+
+    def stop(self):
+        self.proc.terminate()
+        self.proc.wait(5)
+
+
+def basic_code_page(data):
+    """The Markdown of the "Basic Code" page, as the help file holds it."""
+    with open(os.path.join(data, "game.hlp"), encoding="utf-8") as f:
+        text = f.read()
+    page = text.split("@page 100 ")[1].split("\n", 1)[1]
+    return page.split("\n@page ")[0]
+
+
+VIEWER_RUNS = 15
+
+
+def start_to_map(d, command, cwd):
+    """Starts command; returns the time to its first mapped window and the processor time all its threads
+    had spent by then (ms), and the process, still running."""
+    begin = time.monotonic()
+    p = subprocess.Popen(command, cwd=cwd, env=d.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    mapped = wait_for(lambda: Program.watcher.first_since(begin), 10, step=0.002)
+    spent = sum(thread_times(p.pid).values()) / 1e6 if p.poll() is None else float("nan")
+    if not mapped:
+        p.kill()
+        fail(f"{command[0]} showed no window (exit status {p.wait(5)})")
+    return (mapped[0] - begin) * 1000, spent, p
+
+
+def viewer_startup(d, data):
+    page = os.path.join(d.tmp, "basic_code.md")
+    with open(page, "w", encoding="utf-8") as f:
+        f.write(basic_code_page(data))
+    game = Program(d, GAME, data)
+    pointer = Pointer(d)
+    runs = {name: [] for name in ("bare", "bare cpu", "alone", "alone cpu", "cold", "cold xdotool", "warm")}
+
+    def end_viewers():
+        for pid in d.pids_of("pirkolo-hilfe"):
+            os.kill(pid, 15)
+        wait_for(lambda: not d.pids_of("pirkolo-hilfe"), 5)
+        time.sleep(0.4)
+
+    def open_cold(clicked):
+        end_viewers()
+        begin = clicked()
+        mapped = wait_for(lambda: Program.watcher.first_since(begin), 10, step=0.002)
+        if not mapped:
+            fail("the help viewer showed no window after Basic Code")
+        return (mapped[0] - begin) * 1000, mapped[1]
+
+    def by_test_extension():
+        return pointer.click(game.window, BASIC_CODE)
+
+    def by_xdotool():
+        return click(d, game.window, BASIC_CODE)
+
+    # The request the game sends for "Basic Code", for the viewer started by hand.
+    frame = d.window_geometry(game.window)
+    request = json.dumps({"dir": data, "file": "game.HLP", "context": 100,
+                          "frame": [frame["X"], frame["Y"], frame["WIDTH"], frame["HEIGHT"]]})
+    open_cold(by_test_extension)  # warm the file cache
+    for _ in range(VIEWER_RUNS):
+        shown, spent, p = start_to_map(d, [BARE_VIEWER, page], data)
+        runs["bare"].append(shown)
+        runs["bare cpu"].append(spent)
+        p.terminate()
+        p.wait(5)
+        end_viewers()
+        shown, spent, p = start_to_map(d, [VIEWER, "--request", request], data)
+        runs["alone"].append(shown)
+        runs["alone cpu"].append(spent)
+        p.terminate()
+        p.wait(5)
+        runs["cold xdotool"].append(open_cold(by_xdotool)[0])
+        shown, viewer = open_cold(by_test_extension)
+        runs["cold"].append(shown)
+        time.sleep(0.5)
+        titles = TitleWatcher(d, viewer)
+        pointer.click(game.window, ANLEITUNG)
+        time.sleep(0.8)
+        begin = pointer.click(game.window, BASIC_CODE)
+        changed = wait_for(lambda: titles.first_since(begin), 5, step=0.001)
+        runs["warm"].append((changed - begin) * 1000 if changed else float("nan"))
+        titles.stop()
+    pointer.close()
+    game.end()
+    med = {name: statistics.median(v) for name, v in runs.items()}
+
+    def spread(name):
+        v = sorted(runs[name])
+        return f"{v[len(v) // 4]:.0f}-{v[(3 * len(v)) // 4]:.0f}"
+
+    print(f"== 6. the help viewer: \"Basic Code\" to its page, median of {VIEWER_RUNS} interleaved runs "
+          "(quartiles in brackets)")
+    b = med["bare"]
+    print(f"bare window with a text browser, start to mapped window          {b:6.1f} ms ({spread('bare')})")
+    for name, label in (("cold", "Basic Code, no viewer running, click to mapped window      "),
+                        ("cold xdotool", "the same, clicked by starting xdotool, to mapped window   "),
+                        ("alone", "the viewer started with the request, to mapped window     ")):
+        print(f"{label}       {med[name]:6.1f} ms ({spread(name)})   {med[name] / b:5.2f} x the bare window")
+    print(f"Basic Code, viewer running, click to its page's title             {med['warm']:6.1f} ms "
+          f"({spread('warm')})")
+    print(f"processor time to the mapped window: bare window {med['bare cpu']:.1f} ms, viewer "
+          f"{med['alone cpu']:.1f} ms, {med['alone cpu'] / med['bare cpu']:.2f} x")
+    print("all runs (ms): " + "; ".join(f"{name} " + " ".join(f"{x:.0f}" for x in v) for name, v in runs.items()))
+    print()
+
+
+SECTIONS = {"idle": idle_and_cues, "startup": startup_and_memory, "stderr": without_sound_server,
+            "viewer": viewer_startup}
 
 
 def main():
-    """figures.py [section ...]: all sections, or those named (idle, startup, stderr)."""
+    """figures.py [section ...]: all sections, or those named (idle, startup, stderr, viewer)."""
     chosen = sys.argv[1:] or list(SECTIONS)
     unknown = [name for name in chosen if name not in SECTIONS]
     if unknown:

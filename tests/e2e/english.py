@@ -158,7 +158,7 @@ def keys():
         a.wait_status(lambda s: s == BANNER)
         press(d, *["Tab"] * 7)
         check(wait_for(lambda: (events.pump(), events.focused)[1], 5), "seven Tabs reach the board")
-        check(events.focused[-1] == "Cell 1,10", f"the cursor's cell is told in English: {events.focused[-1]!r}")
+        check(events.focused[-1] == "Column 1, row 10", f"the cursor's cell is told in English: {events.focused[-1]!r}")
         p = Player(keys, a, ENGLISH)
         p.finds_may_pass_unread = True
         p.note(BANNER)
@@ -167,7 +167,7 @@ def keys():
         check(WON.match(p.won), f"won by keys on try {p.tries}: {p.won!r}")
         wait_for(lambda: (events.pump(), p.won in events.notifications)[1], 5)
         no_german(list(events.notifications) + list(events.focused), "what a screen reader was told")
-        cells = [n for n in events.focused if n.startswith("Cell ")]
+        cells = [n for n in events.focused if n.startswith("Column ")]
         check(any(", Mouse " in n or ", Target" in n for n in cells),
               f"a cell says in English what lies on it: {sorted(set(n for n in cells if ', ' in n))[:3]}")
         press(d, "alt+p")  # "How to &Play"

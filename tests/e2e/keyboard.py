@@ -38,7 +38,7 @@ def game():
         # The board follows the nine buttons; the two disabled limit buttons take no focus.
         press(d, *["Tab"] * 7)
         check(wait_for(lambda: (events.pump(), events.focused)[1], 5), f"seven Tabs reach the board: {events.focused}")
-        check(events.focused[-1] == "Feld 1,10", f"the cursor starts on the top-left cell: {events.focused[-1]!r}")
+        check(events.focused[-1] == "Spalte 1, Zeile 10", f"the cursor starts on the top-left cell: {events.focused[-1]!r}")
         d.keep_screenshot("keys_focus.png")
 
         p = Player(keys, a)
@@ -52,7 +52,7 @@ def game():
         wait_for(lambda: (events.pump(), p.won in events.notifications)[1], 5)
         missing = [t for t in p.seen if t.strip() not in events.notifications]
         check(not missing, f"each of the {len(p.seen)} status texts appeared as a notification: missing {missing}")
-        cells = [n for n in events.focused if n.startswith("Feld ")]
+        cells = [n for n in events.focused if n.startswith("Spalte ")]
         check(len(cells) > p.tries, f"the cursor's cells were told as it moved ({len(cells)} of them)")
         check(any(", Maus " in n for n in cells) or any(", Ziel" in n for n in cells),
               f"a cell says what lies on it: {sorted(set(n for n in cells if ', ' in n))[:3]}")
@@ -71,7 +71,7 @@ def game():
 
 
 def viewer():
-    """The help pages by keys: the viewer opens beside the game, not over it, and Escape closes it."""
+    """The help pages by keys: the viewer opens readable, covering little of the game, and Escape closes it."""
     with desktop.Desktop() as d:
         start(d)
         d.focus()
@@ -80,9 +80,14 @@ def viewer():
         check(shown, "the help viewer opens")
         time.sleep(0.5)
         game, view = d.geometry(), d.window_geometry(shown[0])
-        apart = (view["X"] >= game["X"] + game["WIDTH"] or view["X"] + view["WIDTH"] <= game["X"]
-                 or view["Y"] >= game["Y"] + game["HEIGHT"] or view["Y"] + view["HEIGHT"] <= game["Y"])
-        check(apart, f"it stands beside the game's window {game}, not over it: {view}")
+        # On 1024 x 768 no side of the game leaves room for a readable page: the page goes over the game, where
+        # it covers the least, at a readable width.
+        covered_x = max(0, min(view["X"] + view["WIDTH"], game["X"] + game["WIDTH"]) - max(view["X"], game["X"]))
+        covered_y = max(0, min(view["Y"] + view["HEIGHT"], game["Y"] + game["HEIGHT"]) - max(view["Y"], game["Y"]))
+        check(view["WIDTH"] >= 420 and view["X"] + view["WIDTH"] <= 1024 and view["Y"] + view["HEIGHT"] <= 768,
+              f"it opens readable and within the screen: {view}")
+        check(covered_x * covered_y < game["WIDTH"] * game["HEIGHT"] // 3,
+              f"it covers less than a third of the game's window {game}: {view}")
         d.keep_screenshot("help_beside.png", "root")
         d.focus(shown[0])
         press(d, "Down", "Down", "Escape")

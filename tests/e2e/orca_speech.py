@@ -2,7 +2,10 @@
 """What the screen reader Orca says while the game is played by keys: a one-time check, not part of the suite.
 Starts Orca (Debian's orca with espeak-ng) on the test desktop with its own settings and a debug log, plays a
 game by keys (New Game, moves until every mouse is found), presses once more after the end (the message
-dialog), opens the information dialog, and prints every line Orca spoke. Run it under dbus-run-session with
+dialog), opens the information dialog; asks Orca for the title and the status bar (Insert+KP_Enter, once and
+twice) and hears F5 repeat the last text; plays a second game that is lost, with the keys that change nothing
+on the way (a disabled limit's Alt key, the board's edge, Space on the target marker), hears the hiding cells
+named and visits one (flat review of the marker's line); opens the instructions and walks a link and back; and prints every line Orca spoke. Run it under dbus-run-session with
 Debian's /usr/bin/python3; ORCA_LOG names a file to keep the whole debug log in."""
 import os
 import shutil
@@ -13,7 +16,7 @@ import time
 from pirkolo_e2e import desktop, keys, outcome
 from pirkolo_e2e.accessible import Events
 from pirkolo_e2e.board import cell_point
-from pirkolo_e2e.game import BANNER, Player, start
+from pirkolo_e2e.game import AFTER_LOSS, BANNER, SHOWN, Player, start
 from pirkolo_e2e.keys import Keys, press
 from pirkolo_e2e.outcome import check, wait_for
 
@@ -93,7 +96,8 @@ def run(only_dialogs=False):
 
 def play_and_listen(d, a, events, orca, only_dialogs):
         d.focus()
-        orca.after("the game has the focus")
+        said = orca.after("the game has the focus", 4)
+        check("Umschalt+Tab führt zum Spielfeld" in said, "At start Orca tells where the player is and what to do")
         if only_dialogs:
             press(d, *["Tab"] * 9)
             message_dialogs(d, orca, Keys(d, events), [(1, 10), (2, 10), (3, 10)])
@@ -114,8 +118,103 @@ def play_and_listen(d, a, events, orca, only_dialogs):
         press(d, "alt+i")
         said = orca.after("Info Software (Alt+I): the information dialog", 3)
         check("Dialog" in said or "dialog" in said, "Orca presents the information dialog as a dialog")
+        press(d, "Tab")
+        said = orca.after("Tab: the dialog's icon")
+        check("Programmsymbol" in said, "Tab reaches the dialog's icon and Orca names it")
+        press(d, "space")
+        orca.after("Space on the icon: the date in the title", 2)
+        orca_command(d, "KP_Enter")
+        said = orca.after("Insert+KP_Enter: read title bar")
+        check("13.11.1998" in said, "Space on the icon shows the date in the title, and Orca reads it")
+        press(d, "Tab")
+        orca.after("Tab: back to Alles klar")
         press(d, "Return")
         orca.after("Return: Alles klar")
+        title_and_status(d, orca)
+        lost_game(d, a, events, orca)
+        help_pages(d, orca)
+
+
+def orca_command(d, *keys):
+    """Keys with Orca's modifier (Insert, in Orca's desktop layout) held down."""
+    d.run(["xdotool", "keydown", "Insert"])
+    time.sleep(0.3)  # Orca takes the modifier in before the key, or the key reaches the game
+    press(d, *keys)
+    time.sleep(0.3)
+    d.run(["xdotool", "keyup", "Insert"])
+
+
+def title_and_status(d, orca):
+    orca_command(d, "KP_Enter")
+    said = orca.after("Insert+KP_Enter: read title bar")
+    check("Pirkolo - Version 1.0" in said, "Orca reads the title of the game's window")
+    orca_command(d, "KP_Enter", "KP_Enter")
+    said = orca.after("Insert+KP_Enter twice: read status bar")
+    check("Gratulation" in said or "Neues Spiel" in said or "Drücken Sie" in said,
+          "Orca reads the last status text from the status bar")
+    press(d, "F5")
+    said = orca.after("F5: the last status text again")
+    check("Kein Spiel läuft" in said, "F5 says the last status text with the game's state")
+
+
+def lost_game(d, a, events, orca):
+    press(d, "alt+n")
+    a.wait_status(lambda s: s == BANNER)
+    orca.after("New Game (Alt+N)", 3)
+    press(d, "alt+5")
+    said = orca.after("Alt+5 while its button is disabled")
+    check("15 Versuche: nicht verfügbar" in said, "Orca says that the disabled limit cannot be chosen")
+    press(d, "Tab", "Tab")
+    said = orca.after("Tab twice (from the board): 10 Versuche, the running game's limit")
+    check("10 Versuche" in said and "gewählt" in said, "Orca says the running game's limit is the chosen one")
+    press(d, "shift+Tab", "shift+Tab")
+    said = orca.after("Shift+Tab twice: to the board")
+    check("Spalte 3, Zeile 10" in said and "Spielfeld" in said, "Orca names the board and the cell in words")
+    press(d, "Home")
+    orca.after("Home")
+    press(d, "Up")
+    said = orca.after("Up at the top edge")
+    check("Rand" in said, "Orca says the cursor is at the edge")
+    walker = Keys(d, events)
+    walker.at = (1, 10)
+    marked = False
+    for cell in [(1, 10), (2, 10), (3, 10), (4, 10), (5, 10), (6, 10), (7, 10), (8, 10), (9, 10), (10, 10), (10, 9)]:
+        if a.dialog("Information"):
+            break
+        walker.click(*cell_point(cell))
+        said = orca.after(f"move to {cell} and Space", 2.5)
+        if not marked and "Versuch Nr." in said and a.dialog("Information") is None:
+            press(d, "space")
+            said = orca.after("Space on the target marker")
+            check("schon versucht" in said, "Orca says the marker's cell was tried already")
+            press(d, "KP_8")
+            said = orca.after("KP_8: flat review, the marker's line")
+            check("Ziel" in said and "Ziel Ziel" not in said and said.count("Ziel") == 1,
+                  "Orca's flat review says the target marker once")
+            marked = True
+    said = orca.after("the game is lost", 3)
+    press(d, "Return")
+    said = orca.after("Return closes the message: where the mice hid", 3)
+    check(SHOWN in said and said.count("Spalte") >= 4, "Orca names the four cells where the mice hid")
+    wait_for(lambda: a.status() == AFTER_LOSS, 10)
+    orca.after("the end of the loss", 1)
+
+
+def help_pages(d, orca):
+    press(d, "alt+a")
+    said = orca.after("Anleitung (Alt+A): the viewer", 4)
+    check("Pirkolo-Hilfe" in said, "Orca names the viewer's window")
+    press(d, "Down")
+    orca.after("Down: the next line")
+    press(d, "Tab")
+    said = orca.after("Tab: the first link")
+    check("Verweis" in said, "Orca says which link Tab reached")
+    press(d, "Return")
+    said = orca.after("Return: the link followed")
+    check("Seite Basic Code" in said, "Orca says which page the link led to")
+    press(d, "alt+z")
+    said = orca.after("Alt+Z: Zurück")
+    check("Zurück zur Seite Spielanleitung" in said, "Orca says the page shown again")
 
 
 if __name__ == "__main__":

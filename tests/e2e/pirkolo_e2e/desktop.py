@@ -58,8 +58,9 @@ class Image:
 
 
 class Desktop:
-    def __init__(self, data_files=None, locale=None):
+    def __init__(self, data_files=None, locale=None, screen="1024x768"):
         self.locale = locale or {}
+        self.screen = screen  # the X server's screen, width x height
         self.tmp = tempfile.mkdtemp(prefix="pirkolo-e2e-")
         self.procs = []
         self.data_files = data_files
@@ -124,7 +125,7 @@ class Desktop:
         # Xvfb picks a free display itself and writes its number to the pipe, so that desktops started side
         # by side never share one server.
         reading, writing = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(writing), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        self._spawn(["Xvfb", "-displayfd", str(writing), "-screen", "0", f"{self.screen}x24", "-nolisten", "tcp"],
                     pass_fds=(writing,))
         os.close(writing)
         with os.fdopen(reading) as pipe:
