@@ -22,7 +22,8 @@ next banner read."""
 
 # The storm has put the folder of pirkolo_e2e on sys.path.
 from pirkolo_e2e.board import CELLS
-from pirkolo_e2e.game import AFTER_LOSS, AGAIN, BANNER, FOUND, MICE, MODE, REPORT, SHOWN, WON, distance_text, distances
+from pirkolo_e2e.game import (AFTER_LOSS, AGAIN, BANNER, FOUND, HIDING_PLACES, MICE, MODE, REPORT, SHOWN, SPOKEN_ONLY, WON,
+                              distance_text, distances)
 
 LIMITS = {"StandartModus": 10, "ExpandModus": 12, "EasyModus": 15}
 FIRST_LIMIT = 10  # what New Game plays with while no limit button has been pressed
@@ -104,6 +105,10 @@ class Run:
         self.limit = None
 
     def _judge(self, text):
+        if SPOKEN_ONLY.match(text):
+            return None  # a key that changed nothing, told to a screen reader only
+        if HIDING_PLACES.match(text):
+            text = SHOWN  # the cells it names are the screen reader's, the text is the status line's
         game = self.game
         if game is not None and game.untold:
             self._follow_untold(text)

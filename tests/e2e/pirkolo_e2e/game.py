@@ -19,6 +19,11 @@ WON = re.compile(r"^Gratulation - Sie haben alle Mäuse nach (?P<tries>\d+) Vers
                  r" neues Glück \?$")
 SHOWN = "Hier hatten sich die Mäuse versteckt !"
 AFTER_LOSS = "Neues Spiel - neues Glück ?"
+# What a screen reader hears besides the status texts: after a loss, the text that shows the hiding places
+# names their cells too; and a key that changes nothing is told in speech only.
+_CELL = r"Spalte (?:10|[1-9]), Zeile (?:10|[1-9])"
+HIDING_PLACES = re.compile("^" + re.escape(SHOWN) + " " + "; ".join(f"Maus {n}: {_CELL}" for n in range(1, 5)) + "$")
+SPOKEN_ONLY = re.compile(rf"^(?:1[025] Versuche: nicht verfügbar|Rand, {_CELL}|{_CELL}, .+: schon versucht)$")
 MICE = {1, 2, 3, 4}
 
 
