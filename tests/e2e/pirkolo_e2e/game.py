@@ -20,10 +20,13 @@ WON = re.compile(r"^Gratulation - Sie haben alle Mäuse nach (?P<tries>\d+) Vers
 SHOWN = "Hier hatten sich die Mäuse versteckt !"
 AFTER_LOSS = "Neues Spiel - neues Glück ?"
 # What a screen reader hears besides the status texts: after a loss, the text that shows the hiding places
-# names their cells too; and a key that changes nothing is told in speech only.
+# names their cells too; and speech that changes nothing: a key that did nothing, the board named as it takes
+# the focus, the repeat key (F5) saying the last text again with the game's state.
 _CELL = r"Spalte (?:10|[1-9]), Zeile (?:10|[1-9])"
+_STATE = r"(?:Spiel mit \d+ Versuchen, \d+ davon gemacht|Kein Spiel läuft; das nächste hat \d+ Versuche)"
 HIDING_PLACES = re.compile("^" + re.escape(SHOWN) + " " + "; ".join(f"Maus {n}: {_CELL}" for n in range(1, 5)) + "$")
-SPOKEN_ONLY = re.compile(rf"^(?:1[025] Versuche: nicht verfügbar|Rand, {_CELL}|{_CELL}, .+: schon versucht)$")
+SPOKEN_ONLY = re.compile(rf"^(?:.+: nicht verfügbar|Rand, {_CELL}(?:, [^:]+)?|{_CELL}(?:, [^:]+)?: schon versucht"
+                         rf"|Spielfeld(?:, {_STATE})?|.+ – {_STATE})$")
 MICE = {1, 2, 3, 4}
 
 
