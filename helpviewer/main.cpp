@@ -18,6 +18,26 @@ bool handOver(const std::optional<HelpRequest>& request, const QString& channel)
     return request && sendHelpRequest(channel, *request);
 }
 
+enum class Serving { HandedOver, Listening, Alone };
+
+// Who serves the game's requests. Viewers started at the same moment, and the socket of one that is gone, are
+// settled in a few rounds: hand the request over where a viewer listens, else listen, else take away a socket
+// that is known dead. A viewer that began to listen between two of these steps is found by the next round's
+// hand-over, so that one viewer serves.
+Serving settleWhoServes(HelpServer& server, const std::optional<HelpRequest>& request,
+                        const QString& channel) {
+    constexpr int Rounds = 3;
+    for (int round = 0; round < Rounds; ++round) {
+        if (handOver(request, channel))
+            return Serving::HandedOver;
+        if (server.listen(channel))
+            return Serving::Listening;
+        if (round + 1 < Rounds)
+            HelpServer::removeStale(channel);
+    }
+    return Serving::Alone;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -37,19 +57,18 @@ int main(int argc, char** argv) {
     const auto request = decodeHelpRequest(parser.value(requestOption).toUtf8());
 
     const QString channel = helpChannelPath(HelpChannelSide::Viewer);
-    if (handOver(request, channel))
-        return 0;
     HelpServer server;
-    if (!server.listen(channel)) {
-        // Another viewer may have started at the same moment; otherwise the socket is left from a viewer
-        // that is gone.
-        if (handOver(request, channel))
-            return 0;
-        if (!HelpServer::removeStale(channel) || !server.listen(channel))
-            std::fprintf(stderr,
-                         "pirkolo-hilfe: cannot listen for the game's requests at %s; this window "
-                         "shows only the page it was started with.\n",
-                         channel.isEmpty() ? "any private place" : qPrintable(channel));
+    switch (settleWhoServes(server, request, channel)) {
+    case Serving::HandedOver:
+        return 0;
+    case Serving::Listening:
+        break;
+    case Serving::Alone:
+        std::fprintf(stderr,
+                     "pirkolo-hilfe: cannot listen for the game's requests at %s; this window shows only the "
+                     "page it was started with.\n",
+                     channel.isEmpty() ? "any private place" : qPrintable(channel));
+        break;
     }
 
     ViewerWindow window;
