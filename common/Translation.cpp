@@ -6,7 +6,17 @@
 #include <QLocale>
 #include <QTranslator>
 
+// The translations are resources of this static library. Where Qt compiles them into the library itself (as
+// Qt 6.8 does, where 6.4 made them objects of their own) nothing would keep the linker from leaving them out;
+// naming their initializer here keeps them, and registering them twice is harmless.
+static bool registerTranslations() {
+    Q_INIT_RESOURCE(pirkolo_language_translations);
+    return true;
+}
+
 namespace {
+
+[[maybe_unused]] const bool translationsRegistered = registerTranslations();
 
 const QString FilePrefix = QStringLiteral("pirkolo_");
 const QString FileSuffix = QStringLiteral(".qm");
