@@ -123,10 +123,12 @@ class Desktop:
 
     def _start_x(self):
         # Xvfb picks a free display itself and writes its number to the pipe, so that desktops started side
-        # by side never share one server.
+        # by side never share one server. Without -noreset the server resets whenever its last client leaves
+        # (xdpyinfo below, a probe of a test) and drops a client whose connection came in meanwhile: the game
+        # then fails to start with "could not connect to display".
         reading, writing = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(writing), "-screen", "0", f"{self.screen}x24", "-nolisten", "tcp"],
-                    pass_fds=(writing,))
+        self._spawn(["Xvfb", "-displayfd", str(writing), "-screen", "0", f"{self.screen}x24", "-nolisten", "tcp",
+                     "-noreset"], pass_fds=(writing,))
         os.close(writing)
         with os.fdopen(reading) as pipe:
             number = pipe.readline().strip()
