@@ -28,53 +28,12 @@ usage() {
 command=$1
 shift
 
+me=debian-test
 work=$(mktemp -d /tmp/pirkolo-debian.XXXXXX)
 chroot_dir=$work/root
-cleanup() {
-    if [ -d "$chroot_dir" ]; then
-        for m in tmp dev sys proc; do
-            if mountpoint -q "$chroot_dir/$m" 2>/dev/null; then umount -R -l "$chroot_dir/$m"; fi
-        done
-    fi
-    if grep -q " $chroot_dir/" /proc/self/mountinfo; then
-        echo "debian-test: something is still mounted in $chroot_dir; leaving $work in place" >&2
-    else
-        rm -rf --one-file-system "$work"
-    fi
-}
-trap cleanup EXIT
-
-started=$SECONDS
-step() { echo "== [$(date -u +%T), $((SECONDS - started)) s] $*"; }
-# progress LOG NAME: every 20 s, says that NAME is still running and shows the last line written to LOG.
-progress() {
-    local log=$1 name=$2 started=$SECONDS last
-    while :; do
-        for _ in $(seq 20); do
-            kill -0 $$ 2>/dev/null || return 0
-            sleep 1 </dev/null >/dev/null 2>&1
-        done
-        last=$(tail -n 1 "$log" 2>/dev/null | tr -d '\r\033' | cut -c 1-160) || true
-        echo "debian-test: $name still running, $((SECONDS - started)) s: $last"
-    done
-}
-# run LOG NAME COMMAND...: runs the command with its output in LOG, telling every 20 s how far it is; on
-# failure shows the end of LOG and stops.
-run() {
-    local log=$1 name=$2; shift 2
-    local status=0 watcher
-    : >"$log"
-    progress "$log" "$name" &
-    watcher=$!
-    "$@" >"$log" 2>&1 </dev/null || status=$?
-    kill "$watcher" 2>/dev/null || true
-    wait "$watcher" 2>/dev/null || true
-    if [ "$status" -ne 0 ]; then
-        echo "debian-test: FAILED (exit status $status): $name" >&2
-        tail -n 80 "$log" >&2
-        exit 1
-    fi
-}
+# shellcheck source=scripts/steps.sh
+. "$root/scripts/steps.sh"
+trap remove_work EXIT
 
 # The machine's apt sources, for another release: the same archive, the suite names changed.
 sources_of() {

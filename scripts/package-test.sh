@@ -11,69 +11,20 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 deb=pirkolo_1.0.0-1_amd64.deb
 id=io.github.pirkolo.Pirkolo
 
+me=package-test
 work=$(mktemp -d /tmp/pirkolo-package.XXXXXX)
 chroot_dir=$work/root
-mounted() { grep -q " $chroot_dir/" /proc/self/mountinfo; }
-cleanup() {
-    for m in tmp sys dev proc; do
-        if mountpoint -q "$chroot_dir/$m" 2>/dev/null; then umount -R -l "$chroot_dir/$m"; fi
-    done
-    if mounted; then
-        echo "package-test: something is still mounted in $chroot_dir; leaving $work in place" >&2
-    else
-        rm -rf --one-file-system "$work"
-    fi
-}
-trap cleanup EXIT
-
-started=$SECONDS
-step() { echo "== [$(date -u +%T), $((SECONDS - started)) s] $*"; }
-# progress LOG NAME: every 20 s, says that NAME is still running and shows the last line written to LOG.
-progress() {
-    local log=$1 name=$2 started=$SECONDS last
-    while :; do
-        for _ in $(seq 20); do
-            kill -0 $$ 2>/dev/null || return 0 # this script is gone
-            sleep 1 </dev/null >/dev/null 2>&1
-        done
-        last=$(tail -n 1 "$log" 2>/dev/null | tr -d '\r\033' | cut -c 1-160) || true
-        echo "package-test: $name still running, $((SECONDS - started)) s," \
-            "$(wc -l <"$log" 2>/dev/null) lines in $(basename "$log"): $last"
-    done
-}
-# what COMMAND...: the program a command line runs, past env, chroot and their arguments.
-what() {
-    local a
-    for a in "$@"; do
-        case $a in env | chroot | *=* | /*) ;; *) echo "$a"; return ;; esac
-    done
-    echo "$1"
-}
-# run LOG COMMAND...: runs the command with its output in LOG, telling every 20 s how far it is; on failure
-# shows the end of LOG and stops.
-run() {
-    local log=$1; shift
-    local status=0 watcher
-    : >"$log"
-    progress "$log" "$(what "$@")" &
-    watcher=$!
-    "$@" >"$log" 2>&1 || status=$?
-    kill "$watcher" 2>/dev/null || true
-    wait "$watcher" 2>/dev/null || true
-    if [ "$status" -ne 0 ]; then
-        echo "package-test: FAILED (exit status $status): $*" >&2
-        tail -n 60 "$log" >&2
-        exit 1
-    fi
-}
+# shellcheck source=scripts/steps.sh
+. "$root/scripts/steps.sh"
+trap remove_work EXIT
 
 step "clean clone of $(git -C "$root" rev-parse --short HEAD)"
-run "$work/clone.log" git clone --quiet --no-hardlinks "$root" "$work/src/pirkolo"
-run "$work/clone.log" git -C "$work/src/pirkolo" checkout --quiet --detach "$(git -C "$root" rev-parse HEAD)"
+run "$work/clone.log" "git clone" git clone --quiet --no-hardlinks "$root" "$work/src/pirkolo"
+run "$work/clone.log" "git checkout" git -C "$work/src/pirkolo" checkout --quiet --detach "$(git -C "$root" rev-parse HEAD)"
 
 # The unit tests have just run in scripts/test.sh; the package build leaves them out (nocheck).
 step "dpkg-buildpackage -us -uc -b (nocheck)"
-(cd "$work/src/pirkolo" && run "$work/build.log" env DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" \
+(cd "$work/src/pirkolo" && run "$work/build.log" dpkg-buildpackage env DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" \
     dpkg-buildpackage -us -uc -b)
 [ -f "$work/src/$deb" ] || { echo "package-test: FAILED: no $deb was built" >&2; ls "$work/src" >&2; exit 1; }
 
@@ -82,7 +33,7 @@ lintian --fail-on error,warning --info "$work/src/$deb" | tee "$work/lintian.log
 mkdir "$work/unpacked" && dpkg-deb -x "$work/src/$deb" "$work/unpacked"
 out=$(desktop-file-validate "$work/unpacked/usr/share/applications/$id.desktop" 2>&1) || true
 if [ -n "$out" ]; then echo "package-test: FAILED: desktop-file-validate: $out" >&2; exit 1; fi
-run "$work/appstream.log" appstreamcli validate --no-net "$work/unpacked/usr/share/metainfo/$id.metainfo.xml"
+run "$work/appstream.log" appstreamcli appstreamcli validate --no-net "$work/unpacked/usr/share/metainfo/$id.metainfo.xml"
 if grep -Eq '^[EW]:' "$work/appstream.log"; then
     echo "package-test: FAILED: appstreamcli validate:" >&2; cat "$work/appstream.log" >&2; exit 1
 fi
@@ -94,7 +45,7 @@ if [ ! -f "$sources" ]; then
 fi
 [ -n "$sources" ] && [ -f "$sources" ] || sources=/etc/apt/sources.list
 step "mmdebstrap --variant=minbase bookworm ($sources)"
-run "$work/mmdebstrap.log" mmdebstrap --variant=minbase --mode=root --skip=cleanup/apt/lists \
+run "$work/mmdebstrap.log" mmdebstrap mmdebstrap --variant=minbase --mode=root --skip=cleanup/apt/lists \
     bookworm "$chroot_dir" "$sources"
 
 # Every path of the root but those that change on their own (logs, caches, the package database).
@@ -108,7 +59,7 @@ listing >"$work/before.list"
 
 step "apt-get install ./$deb (no recommended packages)"
 cp "$work/src/$deb" "$chroot_dir/root/"
-run "$work/install.log" chroot "$chroot_dir" env DEBIAN_FRONTEND=noninteractive \
+run "$work/install.log" "apt-get install" chroot "$chroot_dir" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y --no-install-recommends "/root/$deb"
 # grep stops by itself after three lines: a reader that stops early would end a longer grep with SIGPIPE,
 # which pipefail turns into a failed test.
@@ -126,7 +77,7 @@ fi
 for m in tmp sys dev proc; do umount -R -l "$chroot_dir/$m"; done
 
 step "apt-get purge pirkolo, then autoremove its dependencies"
-run "$work/purge.log" chroot "$chroot_dir" env DEBIAN_FRONTEND=noninteractive apt-get purge -y pirkolo
+run "$work/purge.log" "apt-get purge" chroot "$chroot_dir" env DEBIAN_FRONTEND=noninteractive apt-get purge -y pirkolo
 left=""
 while read -r path; do
     case $path in /. | /usr | /usr/share | /usr/share/* | /usr/games | /usr/libexec) [ -d "$chroot_dir$path" ] \
@@ -134,7 +85,7 @@ while read -r path; do
     if [ -e "$chroot_dir$path" ]; then left+="$path "; fi
 done <"$work/package.list"
 if [ -n "$left" ]; then echo "package-test: FAILED: purge left files of the package: $left" >&2; exit 1; fi
-run "$work/autoremove.log" chroot "$chroot_dir" env DEBIAN_FRONTEND=noninteractive apt-get autoremove --purge -y
+run "$work/autoremove.log" "apt-get autoremove" chroot "$chroot_dir" env DEBIAN_FRONTEND=noninteractive apt-get autoremove --purge -y
 listing >"$work/after.list"
 if ! diff -u "$work/before.list" "$work/after.list" >"$work/left.diff"; then
     echo "package-test: FAILED: the root differs from before the install:" >&2
