@@ -10,13 +10,13 @@ import time
 from pirkolo_e2e import accessible, desktop, processes
 from pirkolo_e2e.accessible import Events
 from pirkolo_e2e.board import BUTTONS, CELLS, INFO, cell_point
-from pirkolo_e2e.game import Player, Words, start
-from pirkolo_e2e.keys import Keys, press
+from pirkolo_e2e.game import Player, Words, new_easy_game, start
+from pirkolo_e2e.keys import Keys, easy_game_to_the_board, press
 from pirkolo_e2e.outcome import check, fail, run, wait_for
 
 BANNER = "Pirkolo - find the four mice hiding on the board before you run out of tries!"
 ENGLISH = Words(BANNER, "Try no.{n} - selected cell = {x},{y} - distance to ", "You found mouse no.", "Congratulations",
-                "Mouse", "Status line")
+                "Mouse", "Status line", "Easy mode - your try limit is now 15")
 REPORT = re.compile(r"^Try no\.\d+ - selected cell = (10|[1-9]),(10|[1-9]) - distance to ( Mouse[1-4]=\d+\.\d(  )?)*$")
 WON = re.compile(r"^Congratulations - you found all the mice in (1 try|\d+ tries) - fancy another game\?$")
 VIEWER = "^Pirkolo Help"
@@ -101,11 +101,7 @@ def mouse():
         check(wait_for(lambda: not d.windows_named("^Information$"), 5), "OK closes the message")
         time.sleep(0.5)
 
-        d.click(*BUTTONS["15"])
-        a.wait_status(lambda s: s == "Easy mode - your try limit is now 15")
-        d.click(*BUTTONS["neu"])
-        a.wait_status(lambda s: s == BANNER)
-        p = Player(d, a, ENGLISH)
+        p = new_easy_game(d, a, ENGLISH)
         p.note(BANNER)
         check(p.probe_until_pinned(), f"the English reports pin every hidden mouse after {p.tries} tries")
         p.press_pinned_mice()
@@ -152,13 +148,8 @@ def keys():
         events = Events(pyatspi, d.game.pid)
         keys = Keys(d, events)
         d.focus()
-        press(d, "alt+5")  # "1&5 Tries"
-        a.wait_status(lambda s: s.startswith("Easy mode"))
-        press(d, "alt+n")  # "&New Game"
-        a.wait_status(lambda s: s == BANNER)
-        press(d, *["Tab"] * 7)
-        check(wait_for(lambda: (events.pump(), events.focused)[1], 5), "seven Tabs reach the board")
-        check(events.focused[-1] == "Column 1, row 10", f"the cursor's cell is told in English: {events.focused[-1]!r}")
+        cell = easy_game_to_the_board(d, a, events, ENGLISH)  # "1&5 Tries", "&New Game"
+        check(cell == "Column 1, row 10", f"the cursor's cell is told in English: {cell!r}")
         p = Player(keys, a, ENGLISH)
         p.finds_may_pass_unread = True
         p.note(BANNER)

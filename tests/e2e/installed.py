@@ -107,18 +107,6 @@ def viewers(d, runtime=None):
     return processes.pids_of("pirkolo-hilfe", runtime or d.env["XDG_RUNTIME_DIR"])
 
 
-def viewer_text(d):
-    pids = viewers(d)
-    if len(pids) != 1:
-        return None
-    viewer = accessible.Accessible(pids[0])
-    for node in viewer.descendants(viewer.app):
-        if node.name == "Seite":
-            text = node.queryText()
-            return text.getText(0, text.characterCount)
-    return None
-
-
 def end_viewer(d, runtime=None):
     for pid in viewers(d, runtime):
         os.kill(pid, 15)
@@ -143,7 +131,7 @@ def from_menu(d):
     d.click(*BUTTONS["anleitung"])  # "&Anleitung"
     viewer = d.viewer_titled("Pirkolo-Hilfe - Spielanleitung")
     game.check(viewer, "the viewer opens the instructions")
-    text = wait_for(lambda: viewer_text(d), 10) or ""
+    text = wait_for(d.viewer_text, 10) or ""
     game.check("vier Mäuse" in text and "Neues Spiel" in text,
                f"and shows their text ({len(text)} characters: {text[:60]!r} ...)")
     d.keep_screenshot("installed_help.png", viewer[0])

@@ -8,9 +8,9 @@ import os
 import sys
 import time
 
-from pirkolo_e2e import accessible, desktop, processes
+from pirkolo_e2e import accessible, desktop
 from pirkolo_e2e.board import BUTTONS
-from pirkolo_e2e.game import BANNER, Player
+from pirkolo_e2e.game import BANNER, new_easy_game
 from pirkolo_e2e.outcome import check, fail, run, wait_for
 
 PREFIX = sys.argv[1] if len(sys.argv) > 1 else "/usr"
@@ -28,19 +28,6 @@ def menu_entry():
     return entry["Path"], entry["Exec"].split()
 
 
-def viewer_text(d):
-    """The text of the page the one help viewer of this desktop shows, or None."""
-    pids = processes.pids_of("pirkolo-hilfe", d.env["XDG_RUNTIME_DIR"])
-    if len(pids) != 1:
-        return None
-    viewer = accessible.Accessible(pids[0])
-    for node in viewer.descendants(viewer.app):
-        if node.name == "Seite":
-            text = node.queryText()
-            return text.getText(0, text.characterCount)
-    return None
-
-
 def test():
     with desktop.Desktop() as d:
         directory, command = menu_entry()
@@ -52,11 +39,7 @@ def test():
         if a.wait_status(lambda s: s == " " + BANNER, 15) is None:
             fail(f"no banner; the game printed: {d.game_output()!r}")
         recording = d.record()
-        d.click(*BUTTONS["15"])  # "1&5 Versuche"
-        a.wait_status(lambda s: s == "EasyModus - die Anzahl der maximalen Versuche beträgt nun 15")
-        d.click(*BUTTONS["neu"])  # "&Neues Spiel"
-        a.wait_status(lambda s: s == BANNER)
-        p = Player(d, a)
+        p = new_easy_game(d, a)
         check(p.probe_until_pinned(), f"the reports pin every hidden mouse to one cell after {p.tries} tries")
         p.press_pinned_mice()
         check(p.won is not None and p.won.startswith("Gratulation"), f"the game is won on try {p.tries}")
@@ -67,7 +50,7 @@ def test():
         d.click(*BUTTONS["anleitung"])  # "&Anleitung"
         viewer = d.viewer_titled("Pirkolo-Hilfe - Spielanleitung", 10)
         check(viewer, "the help viewer opens the instructions")
-        text = wait_for(lambda: viewer_text(d), 10) or ""
+        text = wait_for(d.viewer_text, 10) or ""
         check("vier Mäuse" in text, f"and shows their text ({len(text)} characters: {text[:60]!r} ...)")
         d.keep_screenshot("installed_instructions.png", viewer[0])
 

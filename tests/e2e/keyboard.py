@@ -10,8 +10,8 @@ from pirkolo_e2e import desktop
 from pirkolo_e2e.desktop import VIEWER
 from pirkolo_e2e.accessible import Events
 from pirkolo_e2e.board import CELLS, cell_point
-from pirkolo_e2e.game import BANNER, Player, start
-from pirkolo_e2e.keys import Keys, press
+from pirkolo_e2e.game import BANNER, GERMAN, Player, start
+from pirkolo_e2e.keys import Keys, easy_game_to_the_board, press
 from pirkolo_e2e.outcome import check, run, wait_for
 
 
@@ -31,14 +31,8 @@ def game():
         events = Events(pyatspi, d.game.pid)
         keys = Keys(d, events)
         d.focus()
-        press(d, "alt+5")  # "1&5 Versuche"
-        a.wait_status(lambda s: s.startswith("EasyModus"))
-        press(d, "alt+n")  # "&Neues Spiel"; the focus stays on it
-        a.wait_status(lambda s: s == BANNER)
-        # The board follows the nine buttons; the two disabled limit buttons take no focus.
-        press(d, *["Tab"] * 7)
-        check(wait_for(lambda: (events.pump(), events.focused)[1], 5), f"seven Tabs reach the board: {events.focused}")
-        check(events.focused[-1] == "Spalte 1, Zeile 10", f"the cursor starts on the top-left cell: {events.focused[-1]!r}")
+        cell = easy_game_to_the_board(d, a, events, GERMAN)
+        check(cell == "Spalte 1, Zeile 10", f"the cursor starts on the top-left cell: {cell!r}")
         d.keep_screenshot("keys_focus.png")
 
         p = Player(keys, a)

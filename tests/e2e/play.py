@@ -14,11 +14,7 @@ def win():
     with desktop.Desktop() as d:
         a = game.start(d)
         recording = d.record()
-        d.click(*BUTTONS["15"])  # "1&5 Versuche"
-        a.wait_status(lambda s: s == "EasyModus - die Anzahl der maximalen Versuche beträgt nun 15")
-        d.click(*BUTTONS["neu"])  # "&Neues Spiel"
-        a.wait_status(lambda s: s == BANNER)
-        p = Player(d, a)
+        p = game.new_easy_game(d, a)
         p.note(BANNER)
         check(p.probe_until_pinned(), f"the reports pin every hidden mouse to one cell after {p.tries} tries")
         p.press_pinned_mice()

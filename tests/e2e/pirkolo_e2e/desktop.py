@@ -10,7 +10,7 @@ import tempfile
 import time
 import wave
 
-from . import processes
+from . import accessible, processes
 from .outcome import fail, wait_for
 
 SOURCE = os.environ.get("PIRKOLO_SOURCE_DIR", os.path.abspath(os.path.join(os.path.dirname(__file__), "../../..")))
@@ -265,6 +265,18 @@ class Desktop:
             windows = self.windows_named(VIEWER)
             return windows if len(windows) == 1 and self.window_name(windows[0]) == title else None
         return wait_for(look, timeout)
+
+    def viewer_text(self):
+        """The text of the page the one help viewer of this desktop shows, or None."""
+        pids = self.pids_of("pirkolo-hilfe")
+        if len(pids) != 1:
+            return None
+        viewer = accessible.Accessible(pids[0])
+        page = next((node for node in viewer.descendants(viewer.app) if node.name == "Seite"), None)
+        if page is None:
+            return None
+        text = page.queryText()
+        return text.getText(0, text.characterCount)
 
     # --- sound -------------------------------------------------------------------------------------------------
     def record(self):

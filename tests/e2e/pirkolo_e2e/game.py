@@ -5,7 +5,7 @@ import math
 import re
 
 from .accessible import Accessible
-from .board import CELLS, cell_point
+from .board import BUTTONS, CELLS, cell_point
 from .outcome import check
 
 BANNER = "Pirkolo - finde die vier versteckten Mäuse auf dem Spielfeld, bevor die Versuche ausgehen !"
@@ -33,20 +33,21 @@ MICE = {1, 2, 3, 4}
 class Words:
     """What the player reads the game by, in one of its languages."""
 
-    def __init__(self, banner, report, found, won, mouse, status_line):
+    def __init__(self, banner, report, found, won, mouse, status_line, easy_mode):
         self.banner = banner
         self.report = report  # the start of the report of try n on cell x,y
         self.found = found  # the start of a found mouse's text, before its number
         self.won = won  # the start of the congratulation
         self.mouse = mouse  # the word before a mouse's number in a report
         self.status_line = status_line  # the status bar's name
+        self.easy_mode = easy_mode  # the text that tells that a game has 15 tries now
 
     def try_prefix(self, n):
         return self.report.split(" - ")[0].format(n=n) + " "
 
 
 GERMAN = Words(BANNER, "Versuch Nr.{n} - selektiertes Feld = {x},{y} - Enfernung zu ", "Du hast Maus Nr.",
-               "Gratulation", "Maus", "Statuszeile")
+               "Gratulation", "Maus", "Statuszeile", "EasyModus - die Anzahl der maximalen Versuche beträgt nun 15")
 
 
 def distance_text(a, b):
@@ -67,6 +68,15 @@ def start(d, words=GERMAN):
     a = Accessible(d.game.pid, words.status_line)
     check(a.wait_status(lambda s: s == " " + words.banner) is not None, "the status line shows the banner")
     return a
+
+
+def new_easy_game(d, a, words=GERMAN):
+    """Chooses 15 tries and starts a new game with them, by mouse; returns a player for it."""
+    d.click(*BUTTONS["15"])  # "1&5 Versuche"
+    a.wait_status(lambda s: s == words.easy_mode)
+    d.click(*BUTTONS["neu"])  # "&Neues Spiel"
+    a.wait_status(lambda s: s == words.banner)
+    return Player(d, a, words)
 
 
 class Player:

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Keys typed as a player types them, and a stand-in for the mouse that plays the board by keys."""
 from .board import ROWS, cell_at
+from .outcome import check, wait_for
 
 TYPING_DELAY_MS = 40
 
@@ -8,6 +9,19 @@ TYPING_DELAY_MS = 40
 def press(d, *keys):
     """Keys typed as a player types them, to the window that has the keyboard (XTEST, not sent events)."""
     d.run(["xdotool", "key", "--delay", str(TYPING_DELAY_MS), *keys])
+
+
+def easy_game_to_the_board(d, a, events, words):
+    """By keys alone: 15 tries (Alt+5), a new game (Alt+N) and Tabs to the board; returns the name the cell
+    under the cursor is told by as the board takes the focus."""
+    press(d, "alt+5")  # "1&5 Versuche"
+    a.wait_status(lambda s: s == words.easy_mode)
+    press(d, "alt+n")  # "&Neues Spiel"; the focus stays on it
+    a.wait_status(lambda s: s == words.banner)
+    # The board follows the nine buttons; the two disabled limit buttons take no focus.
+    press(d, *["Tab"] * 7)
+    check(wait_for(lambda: (events.pump(), events.focused)[1], 5), f"seven Tabs reach the board: {events.focused}")
+    return events.focused[-1]
 
 
 class Keys:
