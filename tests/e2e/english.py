@@ -7,7 +7,7 @@ import re
 import sys
 import time
 
-from pirkolo_e2e import accessible, desktop, processes
+from pirkolo_e2e import accessible, desktop
 from pirkolo_e2e.accessible import Events
 from pirkolo_e2e.board import BUTTONS, CELLS, INFO, cell_point
 from pirkolo_e2e.game import Player, Words, new_easy_game, start
@@ -25,10 +25,6 @@ CAPTIONS = {"New Game", "10 Tries", "12 Tries", "15 Tries", "Basic Code", "How t
 # What only German writes: its letters, and the words of the German game.
 GERMAN = re.compile(r"[äöüÄÖÜß]|\b(Maus|Mäuse|Versuch\w*|Feld|Spiel\w*|Ziel|Hilfe\w*|Seite|Zurück|Anleitung|Ende|"
                     r"Fehler|Statuszeile|Glück|gefunden|finde|und|Alles klar|letzte|Änderung|Hier)\b")
-
-
-def viewers(d):
-    return processes.pids_of("pirkolo-hilfe", d.env["XDG_RUNTIME_DIR"])
 
 
 def no_german(texts, where):
@@ -66,14 +62,12 @@ def help_pages(d):
             fail(f"no viewer window titled {title!r}: {[d.window_name(w) for w in d.windows_named('^Pirkolo')]}")
         time.sleep(0.3)
         d.keep_screenshot(f"en_help_{title.split(' - ')[1].replace(' ', '_')}.png", found[0])
-        pids = viewers(d)
+        pids = d.pids_of("pirkolo-hilfe")
         check(len(pids) == 1, "one viewer shows the pages")
-        viewer = accessible.Accessible(pids[0], "")
-        page = next((n for n in viewer.descendants(viewer.app) if n.name == "Page"), None)
-        check(page is not None, "the viewer's page is named 'Page'")
-        text = page.queryText().getText(0, -1)
+        text = d.viewer_text("Page")
+        check(text is not None, "the viewer's page is named 'Page'")
         check(len(text) > 200, f"the page {title!r} has its text")
-        no_german(text.splitlines() + names_in(viewer), f"the page {title!r}")
+        no_german(text.splitlines() + names_in(accessible.Accessible(pids[0], "")), f"the page {title!r}")
 
 
 def about(d):

@@ -266,13 +266,14 @@ class Desktop:
             return windows if len(windows) == 1 and self.window_name(windows[0]) == title else None
         return wait_for(look, timeout)
 
-    def viewer_text(self):
-        """The text of the page the one help viewer of this desktop shows, or None."""
+    def viewer_text(self, page_name="Seite"):
+        """The text of the page the one help viewer of this desktop shows, or None; the page is named in the
+        viewer's language."""
         pids = self.pids_of("pirkolo-hilfe")
         if len(pids) != 1:
             return None
         viewer = accessible.Accessible(pids[0])
-        page = next((node for node in viewer.descendants(viewer.app) if node.name == "Seite"), None)
+        page = next((node for node in viewer.descendants(viewer.app) if node.name == page_name), None)
         if page is None:
             return None
         text = page.queryText()
