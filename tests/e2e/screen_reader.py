@@ -159,10 +159,13 @@ def game():
         events.pump()
         for mouse, x, y in hiding:
             cursor.go((int(x), int(y)))
-            time.sleep(0.3)
-            events.pump()
-            check(any(f"Spalte {x}, Zeile {y}, " in n and f"Maus {mouse}" in n for n in events.focused[-3:]),
-                  f"the hiding cell of mouse {mouse} says so: {events.focused[-3:]}")
+
+            def told_there(x=x, y=y, mouse=mouse):
+                events.pump()
+                return any(f"Spalte {x}, Zeile {y}, " in n and f"Maus {mouse}" in n for n in events.focused[-3:])
+
+            # The focus events reach the bus late on a loaded machine: waited for, not read after a fixed pause.
+            check(wait_for(told_there, 5), f"the hiding cell of mouse {mouse} says so: {events.focused[-3:]}")
         cells = [n for n in events.focused if n.startswith("Spalte")]
         check(all(CELL_NAME.match(n) for n in cells), f"every cell told is named in words: {sorted(set(cells))[:4]}")
         check(d.game.poll() is None, "the game still runs")
