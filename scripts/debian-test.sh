@@ -3,13 +3,21 @@
 # Proves the source package the way Debian builds and tests one, each part in a fresh root made by mmdebstrap:
 #
 #   source OUT            the source package (scripts/orig-tarball.sh, dpkg-buildpackage -S) from a clean clone
-#                         of this checkout's last commit, checked with lintian; put in OUT
+#                         of this checkout's last commit, unpacked again and compared with it; put in OUT
 #   buildd RELEASE OUT    OUT's source package built in a "buildd" root of RELEASE (bookworm, trixie) as an
 #                         unprivileged user with HOME=/sbuild-nonexistent, as the build daemons and sbuild do:
 #                         first with DEB_BUILD_OPTIONS=nocheck and only the build-dependencies that needs, then
-#                         with every build-dependency and the tests; the package checked with that release's
-#                         lintian, desktop-file-validate and appstreamcli; the packages put in OUT/RELEASE.
-#                         PIRKOLO_NOCHECK_BUILD=no leaves out the build without tests
+#                         with every build-dependency and the tests (its unit tests, then its style checks with
+#                         the release's own clang-format, and the generators' output compared with the
+#                         committed files); source and binary package checked with that release's lintian,
+#                         desktop-file-validate and appstreamcli (this machine's own where it runs RELEASE);
+#                         the packages put in OUT/RELEASE. PIRKOLO_NOCHECK_BUILD=no leaves out the build
+#                         without tests
+#   installed RELEASE OUT OUT/RELEASE's package installed by apt into a fresh minimal root (so a missing
+#                         dependency fails), played there on this machine's X server, sound server and
+#                         accessibility bus (tests/e2e/installed.py), purged, the root checked to be as before;
+#                         then, where OUT holds the source package, debian/tests run by the release's
+#                         autopkgtest in the same root
 #   autopkgtest RELEASE OUT   debian/tests run by that release's autopkgtest against OUT/RELEASE's package
 #   suite RELEASE         scripts/setup.sh and the whole test suite (ctest --preset release) in a root of RELEASE
 #
@@ -17,11 +25,15 @@
 # Needs root (mmdebstrap, chroot, mounts; it runs itself through sudo otherwise) and apt reachable.
 # PIRKOLO_ROOT_CACHE=DIR takes the roots from DIR/RELEASE-VARIANT.tar where there is one, instead of making
 # them; for trying this script while changing it, never for a proof.
+# PIRKOLO_APT_ARCHIVES=DIR keeps the packages that the roots fetch in DIR/RELEASE, and gives the next root of the
+# release the ones it has (apt's own cache, /var/cache/apt/archives, bound there), so that the roots of one
+# test run download each package once. The roots are still made and set up anew by apt and dpkg.
+# PIRKOLO_SKIPS=FILE adds the cases that the tests in a root skipped to FILE (tests/support/Skips.h).
 set -euo pipefail
 if [ "$(id -u)" -ne 0 ]; then exec sudo "$0" "$@"; fi
 root="$(cd "$(dirname "$0")/.." && pwd)"
 usage() {
-    echo "usage: $0 source OUT | buildd RELEASE OUT | autopkgtest RELEASE OUT | suite RELEASE" >&2
+    echo "usage: $0 source OUT | buildd RELEASE OUT | installed RELEASE OUT | autopkgtest RELEASE OUT | suite RELEASE" >&2
     exit 2
 }
 [ $# -ge 1 ] || usage
@@ -29,6 +41,7 @@ command=$1
 shift
 
 me=debian-test
+id=io.github.pirkolo.Pirkolo
 work=$(mktemp -d /tmp/pirkolo-debian.XXXXXX)
 chroot_dir=$work/root
 # shellcheck source=scripts/steps.sh
@@ -49,25 +62,51 @@ sources_of() {
 # new_root RELEASE VARIANT [desktop]: a fresh root of RELEASE in $chroot_dir, with /proc, /dev and /sys
 # mounted; for "desktop", this machine's /tmp too, where X servers and the sound server keep their sockets and
 # lock files: the roots share the machine's network, and so the abstract sockets of its X servers, and an X
-# server in a root that cannot see the others' lock files would take a display that is in use.
+# server in a root that cannot see the others' lock files would take a display that is in use. The root is a
+# mount point of its own, bound on itself, so that a test in it can make a private mount namespace
+# (unshare --propagation private fails where / is no mount point).
 new_root() {
-    local release=$1 variant=$2 cached=${PIRKOLO_ROOT_CACHE:-}/$1-$2.tar
+    local release=$1 variant=$2 cached=${PIRKOLO_ROOT_CACHE:-}/$1-$2.tar archives="" hooks=()
+    if [ -n "${PIRKOLO_APT_ARCHIVES:-}" ]; then
+        archives=$PIRKOLO_APT_ARCHIVES/$release
+        mkdir -p "$archives/partial"
+        # mmdebstrap's own apt takes what the archive directory holds and leaves what it fetched there.
+        hooks=(--skip=download/empty --skip=essential/unlink
+            --setup-hook="mkdir -p \"\$1/var/cache/apt/archives\" && mount --bind '$archives' \"\$1/var/cache/apt/archives\""
+            --customize-hook="umount \"\$1/var/cache/apt/archives\"")
+    fi
     if [ -n "${PIRKOLO_ROOT_CACHE:-}" ] && [ -f "$cached" ]; then
         step "root of $release ($variant) from $cached"
         mkdir "$chroot_dir"
         tar -C "$chroot_dir" -xf "$cached"
     else
-        step "mmdebstrap --variant=$variant $release"
+        step "mmdebstrap --variant=$variant $release${archives:+ (packages kept in $archives)}"
         run "$work/mmdebstrap.log" mmdebstrap mmdebstrap --variant="$variant" --mode=root \
-            --skip=cleanup/apt/lists "$release" "$chroot_dir" "$(sources_of "$release")"
+            --skip=cleanup/apt/lists "${hooks[@]}" "$release" "$chroot_dir" "$(sources_of "$release")"
+        if [ -n "$archives" ]; then
+            echo "$(grep -c '^Get:' "$work/mmdebstrap.log" || true) packages fetched," \
+                "$(find "$archives" -maxdepth 1 -name '*.deb' | wc -l) in the release's archive directory"
+        fi
     fi
     cp /etc/resolv.conf "$chroot_dir/etc/resolv.conf"
+    mount --bind "$chroot_dir" "$chroot_dir"
     mount -t proc proc "$chroot_dir/proc"
     mount --rbind /dev "$chroot_dir/dev" && mount --make-rslave "$chroot_dir/dev"
     mount --rbind /sys "$chroot_dir/sys" && mount --make-rslave "$chroot_dir/sys"
+    if [ -n "$archives" ]; then mount --bind "$archives" "$chroot_dir/var/cache/apt/archives"; fi
     if [ "${3:-}" = desktop ]; then mount --bind /tmp "$chroot_dir/tmp"; fi
     echo "$release: $(chroot "$chroot_dir" dpkg-query -W -f '${Version}' base-files) (base-files)," \
         "$(chroot "$chroot_dir" dpkg-query -W | wc -l) packages"
+}
+
+# fetched LOG: how many packages an apt command fetched, and how many it found in the archive directory.
+fetched() {
+    echo "$(grep -c '^Setting up' "$1" || true) packages set up, $(grep -c '^Get:' "$1" || true) fetched"
+}
+
+# skips_from FILE: adds the skips that the tests in the root wrote to FILE to PIRKOLO_SKIPS.
+skips_from() {
+    if [ -n "${PIRKOLO_SKIPS:-}" ] && [ -s "$1" ]; then cat "$1" >>"$PIRKOLO_SKIPS"; fi
 }
 
 # in_root COMMAND...: runs the command in the root as root, with apt not asking.
@@ -112,9 +151,7 @@ source_package() {
         exit 1
     fi
     echo "same files as the commit: $(find "$work/unpacked" -type f | wc -l)"
-    step "lintian (source)"
-    lintian --version
-    lintian_check "$work/lintian.log" lintian --info --display-info --show-overrides "$dsc"
+    # lintian checks the source package in the Debian 12 build daemon's stage, with the binary package.
     cp "$dsc" "$work"/src/pirkolo_*.orig.tar.xz "$work"/src/pirkolo_*.debian.tar.xz "$out/"
     ls -l "$out"
 }
@@ -138,16 +175,21 @@ buildd() {
     as_builder sh -c "cd /build && dpkg-source -x $(basename "$dsc") pirkolo" >/dev/null
 
     # PIRKOLO_NOCHECK_BUILD=no leaves out the build without tests, where a test run has no time for both.
-    local nocheck=${PIRKOLO_NOCHECK_BUILD:-yes} t
+    # Where both are made, the build with tests takes the objects of the one before from ccache: the same
+    # compiler on the same sources with the same flags, so the second build compiles only its tests.
+    local nocheck=${PIRKOLO_NOCHECK_BUILD:-yes} t cache=()
     if [ "$nocheck" = yes ]; then
-        step "apt-get build-dep (profile nocheck)"
+        step "apt-get build-dep (profile nocheck), ccache"
         run "$work/deps-nocheck.log" "build-dep" in_root apt-get build-dep -y --no-install-recommends -P nocheck \
             /build/pirkolo
-        echo "$(grep -c '^Setting up' "$work/deps-nocheck.log") packages set up"
+        run "$work/ccache.log" "apt-get install ccache" apt_install ccache
+        echo "$(fetched "$work/deps-nocheck.log"); ccache $(in_root dpkg-query -W -f '${Version}' ccache)"
+        cache=(PATH=/usr/lib/ccache:/usr/local/bin:/usr/bin:/bin CCACHE_DIR=/build/ccache)
         step "dpkg-buildpackage -us -uc -b as the build user, DEB_BUILD_OPTIONS=nocheck"
         t=$SECONDS
-        run "$work/build-nocheck.log" dpkg-buildpackage as_builder DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" \
-            DEB_BUILD_PROFILES=nocheck sh -c 'cd /build/pirkolo && dpkg-buildpackage -us -uc -b'
+        run "$work/build-nocheck.log" dpkg-buildpackage as_builder "${cache[@]}" \
+            DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" DEB_BUILD_PROFILES=nocheck \
+            sh -c 'cd /build/pirkolo && dpkg-buildpackage -us -uc -b'
         echo "built in $((SECONDS - t)) s"
         mkdir "$work/nocheck"
         cp "$chroot_dir"/build/pirkolo_*.deb "$work/nocheck/"
@@ -155,18 +197,34 @@ buildd() {
 
     step "apt-get build-dep (every build-dependency)"
     run "$work/deps.log" "build-dep" in_root apt-get build-dep -y --no-install-recommends /build/pirkolo
-    echo "$(grep -c '^Setting up' "$work/deps.log") more packages set up"
+    fetched "$work/deps.log"
     step "dpkg-buildpackage -us -uc -b as the build user, with the tests"
     t=$SECONDS
-    run "$work/build.log" dpkg-buildpackage as_builder DEB_BUILD_OPTIONS="parallel=$(nproc)" \
-        sh -c 'cd /build/pirkolo && dpkg-buildpackage -us -uc -b'
+    run "$work/build.log" dpkg-buildpackage as_builder "${cache[@]}" DEB_BUILD_OPTIONS="parallel=$(nproc)" \
+        PIRKOLO_SKIPS=/build/skips sh -c 'cd /build/pirkolo && dpkg-buildpackage -us -uc -b'
     echo "built in $((SECONDS - t)) s"
+    if [ ${#cache[@]} -gt 0 ]; then
+        as_builder "${cache[@]}" ccache --show-stats | grep -E 'Hits|Misses|hit|miss' | head -n 4 || true
+    fi
     grep -E '^[0-9]+% tests passed|tests failed out of|^ *[0-9]+/[0-9]+ Test' "$work/build.log" || true
+    skips_from "$chroot_dir/build/skips"
     if grep -E 'warning:' "$work/build.log" | grep -v '^dpkg' >"$work/warnings.log"; then
         echo "debian-test: FAILED: the build warns:" >&2
         cat "$work/warnings.log" >&2
         exit 1
     fi
+    # The checks that the package build leaves out, in the build it made: the style of the sources with this
+    # release's clang-format, and the generators' output (the package builds no generators: they are built
+    # here, beside it) against the committed pictures and sounds.
+    step "style checks and generated files with $release's tools"
+    run "$work/style.log" "style checks" as_builder sh -c \
+        'cd /build/pirkolo && ctest --test-dir obj-* --label-regex "^style$" --output-on-failure'
+    grep -E '^ *[0-9]+/[0-9]+ Test' "$work/style.log"
+    run "$work/generators.log" "generators" as_builder sh -c 'cd /build/pirkolo &&
+        cmake -S . -B /build/generators -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
+        cmake --build /build/generators --target artgen soundgen &&
+        ctest --test-dir /build/generators -R "^generated_files_are_reproducible$" --output-on-failure'
+    grep -E '^ *[0-9]+/[0-9]+ Test' "$work/generators.log"
     local deb
     deb=$(cd "$chroot_dir/build" && ls pirkolo_*.deb)
     if [ "$nocheck" != yes ]; then
@@ -179,35 +237,100 @@ buildd() {
     else
         echo "the nocheck build holds the same $(dpkg-deb -c "$work/nocheck/$deb" | wc -l) paths"
     fi
+    validate "$release" "$deb" "$(basename "$dsc")"
+    mkdir -p "$out/$release"
+    cp "$chroot_dir"/build/pirkolo_*.deb "$chroot_dir"/build/pirkolo_*.buildinfo "$out/$release/"
+    if [ "$nocheck" = yes ]; then mkdir -p "$out/$release/nocheck" && cp "$work/nocheck/$deb" "$out/$release/nocheck/"; fi
+    ls -l "$out/$release"
+}
 
-    step "$release's lintian, desktop-file-validate, appstreamcli validate"
-    run "$work/validators.log" "validators" apt_install lintian desktop-file-utils appstream
-    in_root dpkg-query -W lintian desktop-file-utils appstream
-    in_root lintian --version
-    lintian_check "$work/lintian.log" in_root lintian --info --display-info --show-overrides \
-        "/build/$(cd "$chroot_dir/build" && ls pirkolo_*.changes)" "/build/$(basename "$dsc")"
+# validate RELEASE DEB DSC: the packages in the root's /build checked with RELEASE's lintian,
+# desktop-file-validate and appstreamcli: this machine's own where it runs RELEASE (the same versions, and
+# no need to install them in the root), otherwise the root's.
+validate() {
+    local release=$1 deb=$2 dsc=$3 changes prefix=() build=$chroot_dir/build
+    changes=$(cd "$chroot_dir/build" && ls pirkolo_*.changes)
+    if [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" = "$release" ] &&
+        command -v lintian desktop-file-validate appstreamcli >/dev/null; then
+        step "$release's lintian, desktop-file-validate, appstreamcli validate (this machine's)"
+        dpkg-query -W lintian desktop-file-utils appstream
+    else
+        step "$release's lintian, desktop-file-validate, appstreamcli validate"
+        run "$work/validators.log" "validators" apt_install lintian desktop-file-utils appstream
+        prefix=(in_root)
+        build=/build
+        in_root dpkg-query -W lintian desktop-file-utils appstream
+    fi
+    "${prefix[@]}" lintian --version
+    lintian_check "$work/lintian.log" "${prefix[@]}" lintian --info --display-info --show-overrides \
+        "$build/$changes" "$build/$dsc"
     mkdir "$chroot_dir/build/unpacked"
-    in_root dpkg-deb -x "/build/$deb" /build/unpacked
+    dpkg-deb -x "$chroot_dir/build/$deb" "$chroot_dir/build/unpacked"
     local said
-    said=$(in_root desktop-file-validate /build/unpacked/usr/share/applications/io.github.pirkolo.Pirkolo.desktop 2>&1) \
-        || true
+    said=$("${prefix[@]}" desktop-file-validate "$build/unpacked/usr/share/applications/$id.desktop" 2>&1) || true
     if [ -n "$said" ]; then echo "debian-test: FAILED: desktop-file-validate: $said" >&2; exit 1; fi
     echo "desktop-file-validate: nothing to say"
-    in_root appstreamcli validate --no-net --pedantic \
-        /build/unpacked/usr/share/metainfo/io.github.pirkolo.Pirkolo.metainfo.xml | tee "$work/appstream.log" || true
+    "${prefix[@]}" appstreamcli validate --no-net --pedantic "$build/unpacked/usr/share/metainfo/$id.metainfo.xml" |
+        tee "$work/appstream.log" || true
     if grep -Eq '^[EW]:' "$work/appstream.log" || ! grep -q 'Validation was successful' "$work/appstream.log"; then
         echo "debian-test: FAILED: appstreamcli validate" >&2
         exit 1
     fi
-    mkdir -p "$out/$release"
-    cp "$chroot_dir"/build/pirkolo_*.deb "$chroot_dir"/build/pirkolo_*.buildinfo "$out/$release/"
-    ls -l "$out/$release"
 }
 
-autopkgtest_run() {
+# Every path of the root but those that change on their own (logs, caches, the package database).
+listing() {
+    (cd "$chroot_dir" && find . -xdev \( -path ./proc -o -path ./sys -o -path ./dev -o -path ./tmp \
+        -o -path ./var/log -o -path ./var/cache -o -path ./var/lib/apt -o -path ./var/lib/dpkg \) -prune \
+        -o -print | sort)
+}
+
+# package_test DEB: DEB installed by apt into the root, played there, purged with what it brought, and the
+# root checked to list the same paths as before.
+package_test() {
+    local deb=$1 name
+    name=$(basename "$deb")
+    listing >"$work/before.list"
+    step "apt-get install ./$name (no recommended packages)"
+    cp "$deb" "$chroot_dir/root/"
+    run "$work/install.log" "apt-get install" apt_install "/root/$name"
+    # grep stops by itself after three lines: a reader that stops early would end a longer grep with SIGPIPE,
+    # which pipefail turns into a failed test.
+    grep -m 3 -E '^(Setting up|The following NEW)' "$work/install.log"
+    fetched "$work/install.log"
+    rm "$chroot_dir/root/$name"
+    in_root dpkg-query -L pirkolo | sort >"$work/package.list"
+
+    step "play the installed game"
+    if ! dbus-run-session -- /usr/bin/python3 "$root/tests/e2e/installed.py" "$chroot_dir" </dev/null; then
+        echo "debian-test: FAILED: the installed game did not play as it should (see above)" >&2
+        exit 1
+    fi
+
+    step "apt-get purge pirkolo, then autoremove its dependencies"
+    run "$work/purge.log" "apt-get purge" in_root apt-get purge -y pirkolo
+    local left="" path
+    while read -r path; do
+        case $path in /. | /usr | /usr/share | /usr/share/* | /usr/games | /usr/libexec) [ -d "$chroot_dir$path" ] \
+            && [ "$(basename "$path")" != pirkolo ] && continue ;; esac
+        if [ -e "$chroot_dir$path" ]; then left+="$path "; fi
+    done <"$work/package.list"
+    if [ -n "$left" ]; then echo "debian-test: FAILED: purge left files of the package: $left" >&2; exit 1; fi
+    run "$work/autoremove.log" "apt-get autoremove" in_root apt-get autoremove --purge -y
+    listing >"$work/after.list"
+    if ! diff -u "$work/before.list" "$work/after.list" >"$work/left.diff"; then
+        echo "debian-test: FAILED: the root differs from before the install:" >&2
+        cat "$work/left.diff" >&2
+        exit 1
+    fi
+    echo "nothing left: the root lists the same $(wc -l <"$work/after.list") paths as before the install"
+}
+
+# autopkgtest_in_root RELEASE OUT: debian/tests of OUT's source package run by the root's autopkgtest against
+# OUT/RELEASE's package.
+autopkgtest_in_root() {
     local release=$1 out=$2 dsc
     dsc=$(ls "$out"/pirkolo_*.dsc)
-    new_root "$release" minbase desktop
     step "apt-get install autopkgtest"
     run "$work/autopkgtest-install.log" "apt-get install" apt_install autopkgtest
     in_root dpkg-query -W autopkgtest
@@ -222,6 +345,7 @@ autopkgtest_run() {
     grep -E '^(=== e2e_|ok:|FAIL|e2e:|[a-z-]+ +(PASS|FAIL|SKIP))|passed, [0-9]+ failed' "$work/autopkgtest.log" || true
     echo "summary:"
     cat "$chroot_dir/srv/pirkolo/results/summary" || true
+    skips_from "$chroot_dir/srv/pirkolo/results/artifacts/skips"
     if [ "$status" -ne 0 ]; then
         echo "debian-test: FAILED: autopkgtest exit status $status" >&2
         tail -n 80 "$work/autopkgtest.log" >&2
@@ -231,6 +355,22 @@ autopkgtest_run() {
         mkdir -p "$PIRKOLO_SCREENSHOTS"
         find "$chroot_dir/srv/pirkolo/results/artifacts" -name '*.png' -exec cp {} "$PIRKOLO_SCREENSHOTS/" \; || true
     fi
+}
+
+installed() {
+    local release=$1 out=$2
+    new_root "$release" minbase desktop
+    package_test "$(ls "$out/$release"/pirkolo_*.deb)"
+    if ls "$out"/pirkolo_*.dsc >/dev/null 2>&1; then
+        autopkgtest_in_root "$release" "$out"
+    else
+        echo "no source package in $out: autopkgtest left out"
+    fi
+}
+
+autopkgtest_run() {
+    new_root "$1" minbase desktop
+    autopkgtest_in_root "$1" "$2"
 }
 
 suite() {
@@ -257,6 +397,7 @@ suite() {
 case $command in
 source) [ $# -eq 1 ] || usage; source_package "$1" ;;
 buildd) [ $# -eq 2 ] || usage; buildd "$1" "$2" ;;
+installed) [ $# -eq 2 ] || usage; installed "$1" "$2" ;;
 autopkgtest) [ $# -eq 2 ] || usage; autopkgtest_run "$1" "$2" ;;
 suite) [ $# -eq 1 ] || usage; suite "$1" ;;
 *) usage ;;

@@ -2,6 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building, running and testing Pirkolo needs on Debian 12, then configures and builds.
 # Usage: scripts/setup.sh [preset]    (default preset: release)
+#        scripts/setup.sh --packages-only   (installs, and builds nothing)
+# apt's own output goes to build/apt.log; what it did is told in one line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,12 +28,20 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
+  mkdir -p build
+  log=build/apt.log
   if [ "$(id -u)" -ne 0 ]; then sudo=sudo; else sudo=; fi
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+  echo "Installing ${#missing[@]} packages and what they need (apt's output: $log): ${missing[*]}"
+  if ! { $sudo apt-get update -q && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q \
+      --no-install-recommends "${missing[@]}"; } >"$log" 2>&1 </dev/null; then
+    echo "setup: FAILED: apt-get; the end of $log:" >&2
+    tail -n 40 "$log" >&2
+    exit 1
+  fi
+  echo "Installed: $(grep -c '^Setting up' "$log") packages set up, $(grep -m 1 -o 'Need to get [^ ]* [^ ]*' "$log" || echo 'nothing') downloaded"
 fi
 
+[ "${1:-}" = --packages-only ] && exit 0
 preset=${1:-release}
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"

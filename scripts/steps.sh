@@ -46,11 +46,13 @@ run() {
 remove_work() {
     local m
     if [ -d "$chroot_dir" ]; then
-        for m in tmp dev sys proc; do
+        for m in tmp dev sys proc var/cache/apt/archives; do
             if mountpoint -q "$chroot_dir/$m" 2>/dev/null; then umount -R -l "$chroot_dir/$m"; fi
         done
+        # The root bound on itself, last.
+        if mountpoint -q "$chroot_dir" 2>/dev/null; then umount -R -l "$chroot_dir"; fi
     fi
-    if grep -q " $chroot_dir/" /proc/self/mountinfo; then
+    if grep -q -e " $chroot_dir/" -e " $chroot_dir " /proc/self/mountinfo; then
         echo "$me: something is still mounted in $chroot_dir; leaving $work in place" >&2
     else
         rm -rf --one-file-system "$work"

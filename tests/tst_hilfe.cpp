@@ -6,6 +6,8 @@
 #include "HilfeDatei.h"
 #include "LocalSocket.h"
 #include "SeitenDokument.h"
+#include "Skips.h"
+#include "TemporaryDir.h"
 #include "TestFiles.h"
 #include "UniqueFd.h"
 #include "ViewerWindow.h"
@@ -546,7 +548,7 @@ void HilfeTest::somethingElseAtTheChannelPathIsSteppedAround() {
 
 void HilfeTest::gameTalksOnlyToAViewerOfThisUser() {
     if (getuid() != 0)
-        QSKIP("needs root to listen as another user");
+        PIRKOLO_SKIP("needs root to listen as another user");
     QTemporaryDir dir;
     QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
     const QByteArray path = QFile::encodeName(dir.filePath("fremd.socket"));
@@ -716,7 +718,7 @@ void HilfeTest::aRuntimeDirectoryTooLongForASocketFallsBack() {
 
 void HilfeTest::noChannelStartsOneViewerNotOnePerPress() {
     if (getuid() != 0)
-        QSKIP("needs root to take the private directories' names as another user");
+        PIRKOLO_SKIP("needs root to take the private directories' names as another user");
     QTemporaryDir tmp;
     const QByteArray oldTmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(tmp.path()));
@@ -742,7 +744,7 @@ void HilfeTest::noChannelStartsOneViewerNotOnePerPress() {
 
 void HilfeTest::aDirectoryNamedInOtherBytesHasItsPages() {
     // The game runs in a directory whose name is not UTF-8 (Latin-1 "Mäuse"), and asks for a page.
-    QTemporaryDir base;
+    TemporaryDir base;
     QCOMPARE(::chmod(QFile::encodeName(base.path()).constData(), 0700), 0);
     const QByteArray latin1 = QFile::encodeName(base.path()) + "/M\xe4use";
     QCOMPARE(::mkdir(latin1.constData(), 0700), 0);

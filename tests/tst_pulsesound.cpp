@@ -4,6 +4,8 @@
 // anything else gives the built-in sound without ever holding up the caller, that one cue sounds at a time,
 // and that without a server everything is silent and quiet.
 #include "FileLookup.h"
+#include "Skips.h"
+#include "TemporaryDir.h"
 #include "TestFiles.h"
 #include "UniqueFd.h"
 #include "system/CueDecoder.h"
@@ -241,7 +243,7 @@ private:
         return countLines("PULSE_SERVER=" + serverAddress().toLocal8Bit() + " pactl list short sink-inputs");
     }
 
-    QTemporaryDir dir_;
+    TemporaryDir dir_;
     QTemporaryDir runtime_;
     QString previous_;
     pid_t server_ = -1;
@@ -468,7 +470,7 @@ void PulseSoundTest::anUnreadableFileIsUnplayable() {
     QVERIFY(::chmod(QFile::encodeName(locked).constData(), 0) == 0);
     QVERIFY(::chmod(QFile::encodeName(open).constData(), 0644) == 0);
     if (geteuid() != 0 && QFileInfo(locked).isReadable())
-        QSKIP("this user can read a file without read permission");
+        PIRKOLO_SKIP("this user can read a file without read permission");
     const pid_t child = fork();
     QVERIFY(child >= 0);
     if (child == 0) {

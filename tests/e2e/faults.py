@@ -278,13 +278,11 @@ def main():
     failed = []
     for case in cases:
         if case == "working_dir_read_only" and not can_mount():
-            print(f"  {case}: skipped, this machine allows no mount namespace to make it", flush=True)
-            TALLY.skipped += 1
+            TALLY.skip(case, "this machine allows no mount namespace to make it")
             continue
         if case == "stalled_file_system" and not can_fuse():
-            print(f"  {case}: skipped, this machine allows no FUSE file system (needs /dev/fuse, the packages"
-                  " fuse3 and python3-fusepy, and a mount)", flush=True)
-            TALLY.skipped += 1
+            TALLY.skip(case, "this machine allows no FUSE file system (needs /dev/fuse, the packages fuse3 and"
+                       " python3-fusepy, and a mount)")
             continue
         try:
             problems = run_case(case)

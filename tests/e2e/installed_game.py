@@ -6,11 +6,10 @@ against the package installed on the machine: installed_game.py [PREFIX] (defaul
 import configparser
 import os
 import sys
-import time
 
 from pirkolo_e2e import accessible, desktop
 from pirkolo_e2e.board import BUTTONS
-from pirkolo_e2e.game import BANNER, new_easy_game
+from pirkolo_e2e.game import BANNER, await_end_of_win, new_easy_game
 from pirkolo_e2e.outcome import check, fail, run, wait_for
 
 PREFIX = sys.argv[1] if len(sys.argv) > 1 else "/usr"
@@ -45,7 +44,7 @@ def test():
         check(p.won is not None and p.won.startswith("Gratulation"), f"the game is won on try {p.tries}")
         check(recording.stop() > 0.05, "its cues reached the sound server")
         d.keep_screenshot("installed_won.png")
-        time.sleep(5.5)  # the winning tune
+        await_end_of_win(a)
 
         d.click(*BUTTONS["anleitung"])  # "&Anleitung"
         viewer = d.viewer_titled("Pirkolo-Hilfe - Spielanleitung", 10)

@@ -2,7 +2,6 @@
 """Whole games in a real X server, played with real mouse clicks and read through AT-SPI: one won by deducing
 the mice from the distance reports, one lost with the limit 10. Prints the status lines as the player saw them."""
 import sys
-import time
 
 from pirkolo_e2e import desktop, game
 from pirkolo_e2e.board import BUTTONS, CELLS, cell_point
@@ -20,7 +19,7 @@ def win():
         p.press_pinned_mice()
         check(p.won == f"Gratulation - Sie haben alle Mäuse nach {p.tries} Versuchen gefunden - neues Spiel, neues Glück ?",
               f"won on try {p.tries}")
-        time.sleep(5.5)
+        game.await_end_of_win(a)
         d.keep_screenshot("won.png")
         check(recording.stop() > 0.05, "the cues reached the sound server")
         # The game is over: a press is refused with the message dialog. On a cell that shows nothing: a found
@@ -53,7 +52,6 @@ def lose():
         a.press(dialog, "OK")
         p.note(a.wait_status(lambda s: s == "Hier hatten sich die Mäuse versteckt !", 5))
         p.note(a.wait_status(lambda s: s == "Neues Spiel - neues Glück ?", 10))
-        time.sleep(0.5)
         d.keep_screenshot("lost.png")
         check(recording.stop() > 0.05, "the cues reached the sound server")
         check(d.game.poll() is None, "the game still runs")

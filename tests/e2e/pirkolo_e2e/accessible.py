@@ -86,6 +86,15 @@ class Accessible:
         """The push buttons of that name in node."""
         return (n for n in self.descendants(node) if self.is_button(n) and n.name == name)
 
+    def enabled(self, names):
+        """Whether every push button of these names in the game's windows is enabled."""
+        found = {}
+        for window in self.windows():
+            for n in self.descendants(window):
+                if n.name in names and self.is_button(n):
+                    found[n.name] = n.getState().contains(self.pyatspi.STATE_ENABLED)
+        return len(found) == len(names) and all(found.values())
+
     def press(self, node, name):
         for button in self.buttons(node, name):
             if press(button):

@@ -7,7 +7,6 @@ import signal
 import struct
 import subprocess
 import tempfile
-import time
 import wave
 
 from . import accessible, processes
@@ -163,7 +162,10 @@ class Desktop:
         self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
         self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         os.environ.update({k: self.env[k] for k in ("DISPLAY", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON")})
-        time.sleep(0.5)
+        # The launcher owns its name on the session bus once the accessibility bus it started answers.
+        ask = ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress"]
+        if not wait_for(lambda: self.run(ask, check=False).returncode == 0, 15):
+            fail("the accessibility bus did not start")
 
     def run(self, args, check=True):
         return subprocess.run(args, env=self.env, check=check, capture_output=True)
@@ -206,8 +208,20 @@ class Desktop:
         if not out:
             fail(f"the game window did not appear; the game printed: {self.game_output()!r}, exit {self.game.poll()}")
         self.window = out[0].decode()
-        time.sleep(0.5)  # the first paint
+        self._last_shot = None
+        if not wait_for(self._painted, timeout):
+            fail(f"the game window was not painted; the game printed: {self.game_output()!r}, exit {self.game.poll()}")
         return self.window
+
+    def _painted(self):
+        """Whether the window shows its first paint: a picture that is not one colour throughout and holds still
+        from one screenshot to the next."""
+        shot = self.run(["import", "-window", self.window, "-depth", "8", "ppm:-"], check=False).stdout
+        before, self._last_shot = self._last_shot, shot
+        if not shot or shot != before:
+            return False
+        pixels = Image(shot).pixels
+        return pixels != pixels[:3] * (len(pixels) // 3)
 
     def game_output(self):
         """What the game printed so far."""
@@ -282,10 +296,16 @@ class Desktop:
     # --- sound -------------------------------------------------------------------------------------------------
     def record(self):
         path = os.path.join(self.tmp, f"rec{len(self.procs)}.wav")
+        streams = len(self._recording_streams())
         p = subprocess.Popen(["parec", "-d", "null.monitor", "--file-format=wav", path], env=self.env,
                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        time.sleep(0.3)
+        if not wait_for(lambda: len(self._recording_streams()) > streams, 10):
+            fail(f"the recording did not start (parec exit {p.poll()})")
         return Recording(p, path)
+
+    def _recording_streams(self):
+        """The streams that record from the sound server."""
+        return self.run(["pactl", "list", "short", "source-outputs"], check=False).stdout.splitlines()
 
 
 class Recording:

@@ -6,7 +6,7 @@ import re
 
 from .accessible import Accessible
 from .board import BUTTONS, CELLS, cell_point
-from .outcome import check
+from .outcome import check, wait_for
 
 BANNER = "Pirkolo - finde die vier versteckten Mäuse auf dem Spielfeld, bevor die Versuche ausgehen !"
 REPORT = re.compile(r"^Versuch Nr\.(?P<try>\d+) - selektiertes Feld = (?P<x>10|[1-9]),(?P<y>10|[1-9]) - Enfernung zu "
@@ -68,6 +68,15 @@ def start(d, words=GERMAN):
     a = Accessible(d.game.pid, words.status_line)
     check(a.wait_status(lambda s: s == " " + words.banner) is not None, "the status line shows the banner")
     return a
+
+
+LIMITS = ("10 Versuche", "12 Versuche", "15 Versuche")
+
+
+def await_end_of_win(a, limits=LIMITS, timeout=12):
+    """Waits out the pause after a won game, which its tune fills (5 s): the limit buttons are enabled once it
+    is over."""
+    check(wait_for(lambda: a.enabled(limits), timeout), "the pause after the win is over: the limit buttons are enabled")
 
 
 def new_easy_game(d, a, words=GERMAN):

@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The verdict of a test script: its checks, each said on a line of its own, and the closing line that CTest and
 CI read."""
+import os
+import sys
 import time
 
 
@@ -31,9 +33,25 @@ class Tally:
     def __init__(self):
         self.passed = self.failed = self.skipped = 0
 
+    def skip(self, case, reason):
+        """Counts a case that cannot run here, says so, and tells the whole test run: where PIRKOLO_SKIPS names
+        a file, the skip is added to it as "script::case: reason", as the unit tests do
+        (tests/support/Skips.h); scripts/test.sh lists them all at its end."""
+        print(f"  {case}: skipped, {reason}", flush=True)
+        self.skipped += 1
+        record_skip(case, reason)
+
     def line(self):
         skipped = f", {self.skipped} skipped" if self.skipped else ""
         return f"{self.passed} passed, {self.failed} failed{skipped}"
+
+
+def record_skip(case, reason):
+    path = os.environ.get("PIRKOLO_SKIPS")
+    if path:
+        script = os.path.splitext(os.path.basename(sys.argv[0]))[0]
+        with open(path, "a", encoding="utf-8") as skips:
+            skips.write(f"{script}::{case}: {reason}\n")
 
 
 def run(test, tally=None):
