@@ -14,8 +14,8 @@ inline void recordSkip(const char* reason) {
         return;
     QFile skips(QFile::decodeName(path));
     if (skips.open(QIODevice::WriteOnly | QIODevice::Append))
-        skips.write(QByteArray(QTest::currentAppName()) + "::" + QTest::currentTestFunction() + ": " + reason +
-                    "\n");
+        skips.write(QByteArray(QTest::currentAppName()) + "::" + QTest::currentTestFunction() + ": " +
+                    reason + "\n");
 }
 
 // QSKIP, told to the test run as well.
