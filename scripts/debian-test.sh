@@ -66,7 +66,7 @@ sources_of() {
 # mount point of its own, bound on itself, so that a test in it can make a private mount namespace
 # (unshare --propagation private fails where / is no mount point).
 new_root() {
-    local release=$1 variant=$2 cached=${PIRKOLO_ROOT_CACHE:-}/$1-$2.tar archives="" hooks=()
+    local release=$1 variant=$2 cached=${PIRKOLO_ROOT_CACHE:-}/$1-$2.tar archives="" hooks=() had=0
     if [ -n "${PIRKOLO_APT_ARCHIVES:-}" ]; then
         archives=$PIRKOLO_APT_ARCHIVES/$release
         mkdir -p "$archives/partial"
@@ -81,11 +81,15 @@ new_root() {
         tar -C "$chroot_dir" -xf "$cached"
     else
         step "mmdebstrap --variant=$variant $release${archives:+ (packages kept in $archives)}"
+        [ -z "$archives" ] || had=$(find "$archives" -maxdepth 1 -name '*.deb' | wc -l)
+        # A root that lives for one test needs no fsync after every file dpkg writes (the build daemons'
+        # sbuild skips them too); the option stays in the root for what apt installs there later.
         run "$work/mmdebstrap.log" mmdebstrap mmdebstrap --variant="$variant" --mode=root \
-            --skip=cleanup/apt/lists "${hooks[@]}" "$release" "$chroot_dir" "$(sources_of "$release")"
+            --dpkgopt=force-unsafe-io --skip=cleanup/apt/lists "${hooks[@]}" "$release" "$chroot_dir" \
+            "$(sources_of "$release")"
         if [ -n "$archives" ]; then
-            echo "$(grep -c '^Get:' "$work/mmdebstrap.log" || true) packages fetched," \
-                "$(find "$archives" -maxdepth 1 -name '*.deb' | wc -l) in the release's archive directory"
+            echo "$(($(find "$archives" -maxdepth 1 -name '*.deb' | wc -l) - had)) packages fetched," \
+                "$had found in the release's archive directory"
         fi
     fi
     cp /etc/resolv.conf "$chroot_dir/etc/resolv.conf"

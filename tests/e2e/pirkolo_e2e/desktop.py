@@ -162,9 +162,11 @@ class Desktop:
         self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
         self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         os.environ.update({k: self.env[k] for k in ("DISPLAY", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON")})
-        # The launcher owns its name on the session bus once the accessibility bus it started answers.
-        ask = ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress"]
-        if not wait_for(lambda: self.run(ask, check=False).returncode == 0, 15):
+        # The launcher takes its name on the session bus once the accessibility bus it started runs. (Asking
+        # the name itself would have the session bus start a second launcher.)
+        ask = ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+               "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"]
+        if not wait_for(lambda: b"boolean true" in self.run(ask, check=False).stdout, 15):
             fail("the accessibility bus did not start")
 
     def run(self, args, check=True):
