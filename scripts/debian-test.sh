@@ -225,8 +225,8 @@ buildd() {
         'cd /build/pirkolo && ctest --test-dir obj-* --label-regex "^style$" --output-on-failure'
     grep -E '^ *[0-9]+/[0-9]+ Test' "$work/style.log"
     run "$work/generators.log" "generators" as_builder sh -c 'cd /build/pirkolo &&
-        cmake -S . -B /build/generators -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
-        cmake --build /build/generators --target artgen soundgen &&
+        cmake -S . -B /build/generators -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
+        cmake --build /build/generators --parallel "$(nproc)" --target artgen soundgen &&
         ctest --test-dir /build/generators -R "^generated_files_are_reproducible$" --output-on-failure'
     grep -E '^ *[0-9]+/[0-9]+ Test' "$work/generators.log"
     local deb

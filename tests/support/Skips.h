@@ -6,6 +6,7 @@
 // tests/expected-skips does not name fails the run.
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 inline void recordSkip(const char* reason) {
@@ -14,8 +15,8 @@ inline void recordSkip(const char* reason) {
         return;
     QFile skips(QFile::decodeName(path));
     if (skips.open(QIODevice::WriteOnly | QIODevice::Append))
-        skips.write(QByteArray(QTest::currentAppName()) + "::" + QTest::currentTestFunction() + ": " +
-                    reason + "\n");
+        skips.write(QFileInfo(QString::fromLocal8Bit(QTest::currentAppName())).fileName().toLocal8Bit() +
+                    "::" + QTest::currentTestFunction() + ": " + reason + "\n");
 }
 
 // QSKIP, told to the test run as well.
