@@ -75,7 +75,20 @@ QVariant HilfeBrowser::loadResource(int type, const QUrl& name) {
     if (type != QTextDocument::ImageResource)
         return QByteArray();
     const QImage image = loadPicture(name);
-    return image.isNull() ? QVariant(QPixmap()) : QVariant(QPixmap::fromImage(image));
+    return image.isNull() ? QVariant(refusedPicture()) : QVariant(QPixmap::fromImage(image));
+}
+
+QPixmap HilfeBrowser::refusedPicture() {
+    // Never an empty pixmap: for one, the layout loads the picture's name itself (QImage::load, relative to
+    // the working directory, without any of the checks here), once for its size and again at every paint.
+    // The small file symbol is what Qt's documents show for a picture they cannot find, so a refused picture
+    // looks as a missing one does.
+    QPixmap symbol(QStringLiteral(":/qt-project.org/styles/commonstyle/images/file-16.png")); // cached by Qt
+    if (symbol.isNull()) { // a Qt without that picture among its resources
+        symbol = QPixmap(16, 16);
+        symbol.fill(Qt::transparent);
+    }
+    return symbol;
 }
 
 QImage HilfeBrowser::loadPicture(const QUrl& name) {

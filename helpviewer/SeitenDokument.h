@@ -4,6 +4,7 @@
 // text it is, and pictures come only from the help file's own directory. (Pages too costly to lay out are
 // refused before they get here: seiteZuAufwendig.)
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 #include <QTextBrowser>
 
@@ -38,6 +39,8 @@ public:
     // The picture of that name, or a null image where it may not or cannot be shown. Each reference counts
     // against the page's budget of pixels, also a second one to the same file.
     QImage loadPicture(const QUrl& name);
+    // What the page shows in place of a picture that loadPicture refused: never empty.
+    static QPixmap refusedPicture();
 
 private:
     QByteArray imageDir_;

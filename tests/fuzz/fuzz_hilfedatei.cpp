@@ -14,9 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort(); // a refusal always says why
     if (!file)
         return 0;
-    if (file->pages.empty())
+    if (file->pages().empty())
         std::abort();
-    for (const HilfeSeite& page : file->pages) {
+    for (const HilfeSeite& page : file->pages()) {
         if (page.title.isEmpty() || page.context < 0 || file->page(page.context) == nullptr)
             std::abort();
         (void)seiteZuAufwendig(page.markdown);
