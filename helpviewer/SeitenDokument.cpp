@@ -9,12 +9,15 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -67,6 +70,22 @@ bool HilfeBrowser::focusNextPrevChild(bool next) {
     if (moved && hasFocus() && link.hasSelection() && link.charFormat().isAnchor())
         emit linkReached(link.selectedText());
     return moved;
+}
+
+void HilfeBrowser::paintEvent(QPaintEvent* event) {
+    // Where Qt cannot draw into the screen's pixels (8 bits a pixel, with a colour table), the page gets a
+    // painter that paints nothing. Every drawing then does nothing, except the caret's: Qt draws it through
+    // the painter's engine without asking whether there is one, and the viewer would crash at its first
+    // paint. The page stays readable to a screen reader.
+    if (!QPainter(viewport()).isActive()) {
+        if (!std::exchange(saidCannotPaint_, true))
+            std::fprintf(stderr,
+                         "pirkolo-hilfe: this screen's pixels cannot be drawn into (%d bits a pixel); "
+                         "the page is not painted.\n",
+                         depth());
+        return;
+    }
+    QTextBrowser::paintEvent(event);
 }
 
 QVariant HilfeBrowser::loadResource(int type, const QUrl& name) {

@@ -34,6 +34,7 @@ signals:
 
 protected:
     bool focusNextPrevChild(bool next) override;
+    void paintEvent(QPaintEvent* event) override;
 
 public:
     // The picture of that name, or a null image where it may not or cannot be shown. Each reference counts
@@ -45,4 +46,5 @@ public:
 private:
     QByteArray imageDir_;
     qint64 pixelsLeft_ = MaxSeitenPixel; // of the page shown last
+    bool saidCannotPaint_ = false;
 };
