@@ -98,8 +98,8 @@ QVariant HilfeBrowser::loadResource(int type, const QUrl& name) {
 }
 
 QPixmap HilfeBrowser::refusedPicture() {
-    // Never an empty pixmap: for one, the layout loads the picture's name itself (QImage::load, relative to
-    // the working directory, without any of the checks here), once for its size and again at every paint.
+    // Never an empty pixmap: given one, the page's layout loads the picture by its name itself (QImage::load,
+    // relative to the working directory, past every check here), once for its size and again at every paint.
     // The small file symbol is what Qt's documents show for a picture they cannot find, so a refused picture
     // looks as a missing one does.
     QPixmap symbol(QStringLiteral(":/qt-project.org/styles/commonstyle/images/file-16.png")); // cached by Qt
