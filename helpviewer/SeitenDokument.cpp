@@ -3,14 +3,17 @@
 
 #include "RegularFile.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
@@ -43,7 +46,34 @@ bool isJpeg(const QByteArray& bytes) {
 
 } // namespace
 
-HilfeBrowser::HilfeBrowser(QWidget* parent) : QTextBrowser(parent) {}
+namespace {
+
+QPixmap pictureOf(QTextDocument* doc, const QTextFormat& format) {
+    const QPixmap held =
+        doc->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name())).value<QPixmap>();
+    return held.isNull() ? HilfeBrowser::refusedPicture() : held;
+}
+
+} // namespace
+
+QSizeF SeitenBilder::intrinsicSize(QTextDocument* doc, int, const QTextFormat& format) {
+    // Markdown gives a picture no size of its own: it takes its pixels', at the screen's density, and a
+    // device's of another density (a printer) scales it as Qt's handler does.
+    QSizeF size = pictureOf(doc, format).deviceIndependentSize();
+    const QPaintDevice* device = doc->documentLayout()->paintDevice();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (device != nullptr && screen != nullptr && screen->logicalDotsPerInchY() > 0)
+        size *= device->logicalDpiY() / screen->logicalDotsPerInchY();
+    return size;
+}
+
+void SeitenBilder::drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int,
+                              const QTextFormat& format) {
+    const QPixmap picture = pictureOf(doc, format);
+    painter->drawPixmap(rect, picture, picture.rect());
+}
+
+HilfeBrowser::HilfeBrowser(QWidget* parent) : QTextBrowser(parent), pictures_(new SeitenBilder(this)) {}
 
 void HilfeBrowser::setImageDirectory(const QString& dir) {
     imageDir_ = dir.isEmpty() ? QByteArray() : QFile::encodeName(dir);
@@ -52,6 +82,7 @@ void HilfeBrowser::setImageDirectory(const QString& dir) {
 void HilfeBrowser::showMarkdown(const QString& markdown) {
     pixelsLeft_ = MaxSeitenPixel;
     auto* page = new QTextDocument(this); // asks this browser for its pictures
+    page->documentLayout()->registerHandler(QTextFormat::ImageObject, pictures_);
     page->setDefaultFont(document()->defaultFont());
     page->setMarkdown(markdown, QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub |
                                                                 QTextDocument::MarkdownNoHTML));

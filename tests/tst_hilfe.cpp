@@ -11,6 +11,7 @@
 #include "ViewerWindow.h"
 #include "system/HelpViewer.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -1029,6 +1030,9 @@ void HilfeTest::refusedPicturesStayRefusedOnTheShownPage() {
     const QImage shown = w.grab().toImage();
     qInfo("the page of refused pictures laid out and painted in %lld ms", took.elapsed());
     QCOMPARE(w.pageTitle(), QStringLiteral("Eins"));
+    // The page's pictures are laid out by the viewer's handler, which looks for no file of its own (Qt's
+    // looks for "name@2x.png" beside the working directory at a higher density).
+    QVERIFY(dynamic_cast<SeitenBilder*>(page->documentLayout()->handlerForObject(QTextFormat::ImageObject)));
     QVERIFY2(!pipe.opened(), "the named pipe in the working directory was opened");
     QVERIFY2(!hasRed(shown), "a picture of the working directory is drawn");
     // What the document holds for each name, after layout and paint: the refused ones stay refused.

@@ -6,6 +6,8 @@
   The game runs under strace; the viewer shows the page and the next one at once, opens every picture only
   through its checks (by the full path inside the game's folder, without waiting on a pipe) and never the
   pictures outside it, draws none of them, and keeps its memory to one picture's worth.
+- pictures_2x: the same at twice the density, where Qt's own picture handler would look for "name@2x.png"
+  variants relative to the working directory: the viewer looks for none.
 - many_pages: a help file of the most empty pages its size limit allows (4 MB): each page is shown at once.
 - medium: the game run from a medium of its own (a tmpfs in a mount namespace), help opened, then "Ende":
   the viewer, which stays open, holds nothing of the medium (its working directory is "/"), and the medium
@@ -52,10 +54,12 @@ def viewer_pid(d, timeout=10):
     return pids[0]
 
 
-def open_and_time(d, button, title, timeout):
-    """Presses a help button; the seconds until the one viewer shows the page of that title, or None."""
+def open_and_time(d, button, title, timeout, scale=1):
+    """Presses a help button (of a game at that scale); the seconds until the one viewer shows the page of
+    that title, or None."""
     start = time.monotonic()
-    d.click(*BUTTONS[button])
+    x, y = BUTTONS[button]
+    d.click(x * scale, y * scale)
     shown = d.viewer_titled(f"Pirkolo-Hilfe - {title}", timeout)
     return time.monotonic() - start if shown else None
 
@@ -82,7 +86,7 @@ def opens(log):
     return found
 
 
-def case_pictures(d):
+def case_pictures(d, scale=1):
     d.copy_data()
     outside = os.path.join(d.tmp, "rot.png")  # beside the game's folder: "../rot.png" from it
     convert("-size", "64x48", "xc:red", "PNG24:" + outside)
@@ -97,9 +101,10 @@ def case_pictures(d):
         f.write(f"@page 1 Bilder\nBilder: ![a]({outside}) ![b](../rot.png) ![c](viele.jpg) ![d](rohr.png)\n\n"
                 f"{budget}\n@page 100 Weiter\nNur Text.\n")
     log = os.path.join(d.tmp, "trace")
-    d.start_game_under(["strace", "-f", "-ff", "-qq", "--seccomp-bpf", "-e", "trace=open,openat,openat2",
-                        "-o", log])
-    first = open_and_time(d, "anleitung", "Bilder", 20)
+    calls = "trace=open,openat,openat2,stat,lstat,newfstatat,statx,access,faccessat,faccessat2"
+    d.start_game_under(["strace", "-f", "-ff", "-qq", "--seccomp-bpf", "-e", calls, "-o", log],
+                       env=dict(d.env, QT_SCALE_FACTOR=str(scale)))
+    first = open_and_time(d, "anleitung", "Bilder", 20, scale)
     if first is None:
         fail(f"the page of pictures did not show within 20 s: viewers {d.windows_named(VIEWER)},"
              f" {[d.window_name(w) for w in d.windows_named(VIEWER)]}; the game printed {d.game_output()!r}")
@@ -107,12 +112,14 @@ def case_pictures(d):
     time.sleep(0.5)  # its paints
     viewer = d.windows_named(VIEWER)[0]
     shot = d.screenshot(viewer)
-    d.keep_screenshot("viewer_refused_pictures.png", viewer)
+    d.keep_screenshot(f"viewer_refused_pictures_{scale}x.png", viewer)
     red = sum(1 for i in range(0, len(shot.pixels) - 2, 3) if tuple(shot.pixels[i:i + 3]) == RED)
-    second = open_and_time(d, "basic", "Weiter", 10)
+    second = open_and_time(d, "basic", "Weiter", 10, scale)
     peak = peak_memory_mib(pid)
     traced = opens(f"{log}.{pid}")
-    print(f"  pictures: page shown {first:.2f} s after the click, the next "
+    with open(f"{log}.{pid}", errors="replace") as f:
+        variants = [line.strip() for line in f if "@2x" in line]
+    print(f"  pictures at {scale}x: page shown {first:.2f} s after the click, the next "
           f"{'not within 10 s' if second is None else f'{second:.2f} s'} after its click; viewer peak "
           f"{peak:.0f} MiB; {len(traced)} opens traced; {red} red pixels", flush=True)
     problems = []
@@ -129,6 +136,9 @@ def case_pictures(d):
             problems.append(f"the viewer opened {path!r} ({flags})")
     if not any(path.endswith("/viele.jpg") for path, _ in traced):
         problems.append("the trace shows no checked open of a picture: it did not trace the viewer")
+    # Nor does it look for variants of a picture's name for screens of a higher density, wherever.
+    if variants:
+        problems.append(f"the viewer looked for variants of pictures: {variants[:3]}")
     if red:
         problems.append(f"a picture from outside the game's folder is drawn ({red} red pixels)")
     if peak > 400:
@@ -248,7 +258,8 @@ def case_depth8(d):
     return problems
 
 
-CASES = {"pictures": (case_pictures, {}), "many_pages": (case_many_pages, {}), "medium": (case_medium, {}),
+CASES = {"pictures": (case_pictures, {}),
+         "pictures_2x": (lambda d: case_pictures(d, 2), {"screen": "2048x1536"}), "many_pages": (case_many_pages, {}), "medium": (case_medium, {}),
          "depth8": (case_depth8, {"depth": 8})}
 
 
