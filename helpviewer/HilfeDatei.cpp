@@ -16,9 +16,12 @@ const HilfeSeite* HilfeDatei::page(int context) const {
 }
 
 bool HilfeDatei::addPage(HilfeSeite page) {
-    if (byContext_.contains(page.context))
+    // One look into the index, for a new context and a known one alike.
+    const qsizetype known = byContext_.size();
+    qsizetype& at = byContext_[page.context];
+    if (byContext_.size() == known)
         return false;
-    byContext_.insert(page.context, qsizetype(pages_.size()));
+    at = qsizetype(pages_.size());
     pages_.push_back(std::move(page));
     return true;
 }
@@ -66,20 +69,19 @@ std::optional<HilfeDatei> parseHilfeDatei(const QByteArray& bytes, QString* erro
                 return std::nullopt;
             }
             const int context = m.captured(1).toInt();
-            if (file.page(context) != nullptr) {
+            const QString title = m.captured(2).trimmed(); // also Unicode blanks that the pattern let by
+            if (!file.addPage({context, title, QString()})) {
                 *error = QCoreApplication::translate("HilfeDatei", "Zeile %1: die Seite %2 gibt es schon.")
                              .arg(i + 1)
                              .arg(context);
                 return std::nullopt;
             }
-            const QString title = m.captured(2).trimmed(); // also Unicode blanks that the pattern let by
             if (title.isEmpty()) {
                 *error = QCoreApplication::translate(
                              "HilfeDatei", "Zeile %1: eine Seite beginnt mit „@page <Nummer> <Titel>“.")
                              .arg(i + 1);
                 return std::nullopt;
             }
-            file.addPage({context, title, QString()});
         } else {
             file.continueLastPage(line); // lines before the first page are the author's preamble
         }

@@ -29,6 +29,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <atomic>
+#include <ctime>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -1083,8 +1084,10 @@ void HilfeTest::theLargestFileOfPagesIsReadAtOnce() {
     QString error;
     QElapsedTimer took;
     took.start();
+    const std::clock_t cpu = std::clock(); // beside the wall time, which a busy machine stretches
     const auto file = parseHilfeDatei(bytes, &error);
-    qInfo("%d empty pages (%lld bytes) read in %lld ms", pages, qint64(bytes.size()), took.elapsed());
+    qInfo("%d empty pages (%lld bytes) read in %lld ms, %.0f ms of processor time", pages,
+          qint64(bytes.size()), took.elapsed(), 1000.0 * double(std::clock() - cpu) / CLOCKS_PER_SEC);
     QVERIFY2(file, qPrintable(error));
     QCOMPARE(file->pages().size(), size_t(pages));
     QCOMPARE(file->page(pages - 1)->title, QStringLiteral("x"));
