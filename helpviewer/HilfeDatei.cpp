@@ -11,10 +11,31 @@
 #include <sys/stat.h>
 
 const HilfeSeite* HilfeDatei::page(int context) const {
-    for (const HilfeSeite& p : pages)
-        if (p.context == context)
-            return &p;
-    return nullptr;
+    const auto found = byContext_.constFind(context);
+    return found == byContext_.cend() ? nullptr : &pages_[std::size_t(*found)];
+}
+
+bool HilfeDatei::addPage(HilfeSeite page) {
+    // One look into the index, for a new context and a known one alike.
+    const qsizetype known = byContext_.size();
+    qsizetype& at = byContext_[page.context];
+    if (byContext_.size() == known)
+        return false;
+    at = qsizetype(pages_.size());
+    pages_.push_back(std::move(page));
+    return true;
+}
+
+void HilfeDatei::reserve(qsizetype pages) {
+    pages_.reserve(std::size_t(pages));
+    byContext_.reserve(pages);
+}
+
+void HilfeDatei::continueLastPage(QStringView line) {
+    if (pages_.empty())
+        return;
+    pages_.back().markdown += line;
+    pages_.back().markdown += QLatin1Char('\n');
 }
 
 std::optional<HilfeDatei> parseHilfeDatei(const QByteArray& bytes, QString* error) {
@@ -27,11 +48,16 @@ std::optional<HilfeDatei> parseHilfeDatei(const QByteArray& bytes, QString* erro
     }
     static const QRegularExpression header(QStringLiteral("^@page[ \\t]+([0-9]{1,9})[ \\t]+(\\S.*)$"));
     HilfeDatei file;
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast(); // what follows the final line break is no line
-    for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines[i];
+    file.reserve(bytes.count("\n@page") + 1);
+    // The lines are looked at where they stand in the text, not copied out one by one. What follows the
+    // final line break is no line.
+    int i = 0;
+    for (qsizetype start = 0; start < text.size(); ++i) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = text.size();
+        QStringView line = QStringView(text).sliced(start, end - start);
+        start = end + 1;
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         if (line.startsWith(QLatin1String("@page"))) {
@@ -43,25 +69,24 @@ std::optional<HilfeDatei> parseHilfeDatei(const QByteArray& bytes, QString* erro
                 return std::nullopt;
             }
             const int context = m.captured(1).toInt();
-            if (file.page(context) != nullptr) {
+            const QString title = m.captured(2).trimmed(); // also Unicode blanks that the pattern let by
+            if (!file.addPage({context, title, QString()})) {
                 *error = QCoreApplication::translate("HilfeDatei", "Zeile %1: die Seite %2 gibt es schon.")
                              .arg(i + 1)
                              .arg(context);
                 return std::nullopt;
             }
-            const QString title = m.captured(2).trimmed(); // also Unicode blanks that the pattern let by
             if (title.isEmpty()) {
                 *error = QCoreApplication::translate(
                              "HilfeDatei", "Zeile %1: eine Seite beginnt mit „@page <Nummer> <Titel>“.")
                              .arg(i + 1);
                 return std::nullopt;
             }
-            file.pages.push_back({context, title, QString()});
-        } else if (!file.pages.empty()) {
-            file.pages.back().markdown += line + QLatin1Char('\n');
+        } else {
+            file.continueLastPage(line); // lines before the first page are the author's preamble
         }
     }
-    if (file.pages.empty()) {
+    if (file.pages().empty()) {
         *error = QCoreApplication::translate("HilfeDatei", "Die Hilfedatei enthält keine Seite.");
         return std::nullopt;
     }

@@ -5,6 +5,7 @@
 // author.
 #include <QByteArray>
 #include <QDir>
+#include <QHash>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -15,9 +16,23 @@ struct HilfeSeite {
     QString markdown;
 };
 
-struct HilfeDatei {
-    std::vector<HilfeSeite> pages;
+// The pages in the order of the file, found by their context at once: a file may hold a quarter of a million
+// pages within its size limit, and a search through them for every request, or for every page read, would
+// hold the viewer for seconds.
+class HilfeDatei {
+public:
+    const std::vector<HilfeSeite>& pages() const { return pages_; }
     const HilfeSeite* page(int context) const;
+    // Adds a page at the end; false, and nothing added, where the file has a page of that context already.
+    bool addPage(HilfeSeite page);
+    // The text of the page added last goes on with line.
+    void continueLastPage(QStringView line);
+    // Room for that many pages, made at once.
+    void reserve(qsizetype pages);
+
+private:
+    std::vector<HilfeSeite> pages_;
+    QHash<int, qsizetype> byContext_; // where each context's page is in pages_
 };
 
 // The pages of a help file's text, or nothing with a message for the reader in error.

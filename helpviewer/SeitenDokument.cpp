@@ -3,18 +3,24 @@
 
 #include "RegularFile.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -40,7 +46,34 @@ bool isJpeg(const QByteArray& bytes) {
 
 } // namespace
 
-HilfeBrowser::HilfeBrowser(QWidget* parent) : QTextBrowser(parent) {}
+namespace {
+
+QPixmap pictureOf(QTextDocument* doc, const QTextFormat& format) {
+    const QPixmap held =
+        doc->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name())).value<QPixmap>();
+    return held.isNull() ? HilfeBrowser::refusedPicture() : held;
+}
+
+} // namespace
+
+QSizeF SeitenBilder::intrinsicSize(QTextDocument* doc, int, const QTextFormat& format) {
+    // Markdown gives a picture no size of its own: it takes its pixels', at the screen's density, and a
+    // device's of another density (a printer) scales it as Qt's handler does.
+    QSizeF size = pictureOf(doc, format).deviceIndependentSize();
+    const QPaintDevice* device = doc->documentLayout()->paintDevice();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (device != nullptr && screen != nullptr && screen->logicalDotsPerInchY() > 0)
+        size *= device->logicalDpiY() / screen->logicalDotsPerInchY();
+    return size;
+}
+
+void SeitenBilder::drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int,
+                              const QTextFormat& format) {
+    const QPixmap picture = pictureOf(doc, format);
+    painter->drawPixmap(rect, picture, picture.rect());
+}
+
+HilfeBrowser::HilfeBrowser(QWidget* parent) : QTextBrowser(parent), pictures_(new SeitenBilder(this)) {}
 
 void HilfeBrowser::setImageDirectory(const QString& dir) {
     imageDir_ = dir.isEmpty() ? QByteArray() : QFile::encodeName(dir);
@@ -49,6 +82,7 @@ void HilfeBrowser::setImageDirectory(const QString& dir) {
 void HilfeBrowser::showMarkdown(const QString& markdown) {
     pixelsLeft_ = MaxSeitenPixel;
     auto* page = new QTextDocument(this); // asks this browser for its pictures
+    page->documentLayout()->registerHandler(QTextFormat::ImageObject, pictures_);
     page->setDefaultFont(document()->defaultFont());
     page->setMarkdown(markdown, QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub |
                                                                 QTextDocument::MarkdownNoHTML));
@@ -69,13 +103,42 @@ bool HilfeBrowser::focusNextPrevChild(bool next) {
     return moved;
 }
 
+void HilfeBrowser::paintEvent(QPaintEvent* event) {
+    // Where Qt cannot draw into the screen's pixels (8 bits a pixel, with a colour table), the page gets a
+    // painter that paints nothing. Every drawing then does nothing, except the caret's: Qt draws it through
+    // the painter's engine without asking whether there is one, and the viewer would crash at its first
+    // paint. The page stays readable to a screen reader.
+    if (!QPainter(viewport()).isActive()) {
+        if (!std::exchange(saidCannotPaint_, true))
+            std::fprintf(stderr,
+                         "pirkolo-hilfe: this screen's pixels cannot be drawn into (%d bits a pixel); "
+                         "the page is not painted.\n",
+                         depth());
+        return;
+    }
+    QTextBrowser::paintEvent(event);
+}
+
 QVariant HilfeBrowser::loadResource(int type, const QUrl& name) {
     // Every answer is a value, also a refusal: where the browser gives nothing, the document goes and reads
     // the file itself, from anywhere.
     if (type != QTextDocument::ImageResource)
         return QByteArray();
     const QImage image = loadPicture(name);
-    return image.isNull() ? QVariant(QPixmap()) : QVariant(QPixmap::fromImage(image));
+    return image.isNull() ? QVariant(refusedPicture()) : QVariant(QPixmap::fromImage(image));
+}
+
+QPixmap HilfeBrowser::refusedPicture() {
+    // Never an empty pixmap: given one, the page's layout loads the picture by its name itself (QImage::load,
+    // relative to the working directory, past every check here), once for its size and again at every paint.
+    // The small file symbol is what Qt's documents show for a picture they cannot find, so a refused picture
+    // looks as a missing one does.
+    QPixmap symbol(QStringLiteral(":/qt-project.org/styles/commonstyle/images/file-16.png")); // cached by Qt
+    if (symbol.isNull()) { // a Qt without that picture among its resources
+        symbol = QPixmap(16, 16);
+        symbol.fill(Qt::transparent);
+    }
+    return symbol;
 }
 
 QImage HilfeBrowser::loadPicture(const QUrl& name) {

@@ -10,9 +10,20 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
+
+// The viewer outlives the game, and starts in the game's folder: while it stayed there, the medium the game
+// came from could not be unmounted. It needs no folder of its own: every request names the help file's
+// folder by its full path.
+void leaveTheGamesFolder() {
+    if (::chdir("/") != 0)
+        std::fprintf(stderr, "pirkolo-hilfe: cannot leave the game's folder: %s\n", std::strerror(errno));
+}
 
 bool handOver(const std::optional<HelpRequest>& request, const QString& channel) {
     return request && sendHelpRequest(channel, *request);
@@ -41,6 +52,7 @@ Serving settleWhoServes(HelpServer& server, const std::optional<HelpRequest>& re
 } // namespace
 
 int main(int argc, char** argv) {
+    leaveTheGamesFolder();
     QApplication app(argc, argv);
     // Before the first widget: a screen reader that is listening already gets each widget's interface as
     // the widget is made, and keeps it.

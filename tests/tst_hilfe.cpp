@@ -13,6 +13,7 @@
 #include "ViewerWindow.h"
 #include "system/HelpViewer.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -22,12 +23,15 @@
 #include <QImageWriter>
 #include <QLocalSocket>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <atomic>
+#include <ctime>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -35,6 +39,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(HelpRequest)
@@ -123,6 +128,8 @@ private slots:
     void rawHtmlInAPageIsShownAsText();
     void picturesComeOnlyFromTheHelpFilesDirectory();
     void aPagesPicturesKeepToItsBudget();
+    void refusedPicturesStayRefusedOnTheShownPage();
+    void theLargestFileOfPagesIsReadAtOnce();
     void badHelpFilesLeaveTheViewerUsable_data();
     void badHelpFilesLeaveTheViewerUsable();
 };
@@ -133,7 +140,7 @@ void HilfeTest::readsPagesByContextNumber() {
                                       "@page 100 Hundert\nHundert\n",
                                       &error);
     QVERIFY2(file, qPrintable(error));
-    QCOMPARE(file->pages.size(), size_t(2));
+    QCOMPARE(file->pages().size(), size_t(2));
     QCOMPARE(file->page(1)->title, QStringLiteral("Erste Seite"));
     QCOMPARE(file->page(1)->markdown, QStringLiteral("# Eins\nText\n"));
     QCOMPARE(file->page(100)->markdown, QStringLiteral("Hundert\n"));
@@ -168,7 +175,7 @@ void HilfeTest::theShippedHelpFileHasItsThreePages() {
     QString error;
     const auto file = loadHilfeDatei(QDir(sourceDir() + "/data"), "game.hlp", &error);
     QVERIFY2(file, qPrintable(error));
-    QCOMPARE(file->pages.size(), size_t(3));
+    QCOMPARE(file->pages().size(), size_t(3));
     QVERIFY(file->page(1)->markdown.contains("Entfernung"));
     QVERIFY(file->page(100)->markdown.contains("SQR"));
     QVERIFY(file->page(2)->markdown.contains("CD-ROM"));
@@ -833,6 +840,16 @@ void HilfeTest::rawHtmlInAPageIsShownAsText() {
     QVERIFY2(w.pageText().contains("<b>fett</b> und <table><tr><td>Zelle"), qPrintable(w.pageText()));
 }
 
+namespace {
+
+// Whether the browser's answer is a picture to show, not the symbol that stands for a refused one.
+bool showsPicture(const QVariant& answer) {
+    const QPixmap pixmap = answer.value<QPixmap>();
+    return !pixmap.isNull() && pixmap.toImage() != HilfeBrowser::refusedPicture().toImage();
+}
+
+} // namespace
+
 void HilfeTest::picturesComeOnlyFromTheHelpFilesDirectory() {
     QTemporaryDir outside;
     QTemporaryDir dir;
@@ -851,13 +868,13 @@ void HilfeTest::picturesComeOnlyFromTheHelpFilesDirectory() {
     QVERIFY(huge.save(dir.filePath("riesig.png")));
     HilfeBrowser b;
     b.setImageDirectory(dir.path());
-    // Whether the picture loads; nothing where the browser gives no answer at all, which the document would
-    // take as leave to read the file itself.
+    // Whether the picture loads; nothing where the browser gives no answer at all, or an empty picture: the
+    // document would take either as leave to read the file itself.
     const auto loads = [&](const QString& url) -> std::optional<bool> {
         const QVariant answer = b.loadResource(QTextDocument::ImageResource, QUrl(url));
-        if (answer.isNull())
+        if (answer.isNull() || answer.value<QPixmap>().isNull())
             return std::nullopt;
-        return !answer.value<QImage>().isNull();
+        return showsPicture(answer);
     };
     const std::optional<bool> yes(true), no(false);
     QCOMPARE(loads("bild.png"), yes);
@@ -908,18 +925,190 @@ void HilfeTest::aPagesPicturesKeepToItsBudget() {
     // Every reference counts, also one that names the same file by another URL.
     int shown = 1;
     for (int i = 1; i < 1000; ++i)
-        shown += !b.loadResource(QTextDocument::ImageResource, QUrl(QString("bild.png?%1").arg(i)))
-                      .value<QPixmap>()
-                      .isNull();
+        shown +=
+            showsPicture(b.loadResource(QTextDocument::ImageResource, QUrl(QString("bild.png?%1").arg(i))));
     QCOMPARE(qint64(shown), MaxSeitenPixel / (1024 * 1024));
     b.showMarkdown("Die nächste Seite"); // has a budget of its own
-    QVERIFY(!b.loadResource(QTextDocument::ImageResource, QUrl("bild.png")).value<QPixmap>().isNull());
+    QVERIFY(showsPicture(b.loadResource(QTextDocument::ImageResource, QUrl("bild.png"))));
     // A JPEG of a few scans is shown; one of thousands is refused before it is decoded.
-    QVERIFY(!b.loadResource(QTextDocument::ImageResource, QUrl("wenige.jpg")).value<QPixmap>().isNull());
+    QVERIFY(showsPicture(b.loadResource(QTextDocument::ImageResource, QUrl("wenige.jpg"))));
     QElapsedTimer took;
     took.start();
-    QVERIFY(b.loadResource(QTextDocument::ImageResource, QUrl("viele.jpg")).value<QPixmap>().isNull());
+    QVERIFY(!showsPicture(b.loadResource(QTextDocument::ImageResource, QUrl("viele.jpg"))));
     qInfo("a JPEG of 10,000 scans refused in %lld ms", took.elapsed());
+}
+
+namespace {
+
+// Makes dir the working directory for the life of the object.
+struct WorkingDirectory {
+    explicit WorkingDirectory(const QString& dir) : old_(QDir::currentPath()) {
+        QVERIFY(QDir::setCurrent(dir));
+    }
+    ~WorkingDirectory() { QDir::setCurrent(old_); }
+    QString old_;
+};
+
+// Tells whether anyone opens the named pipe for reading while the object lives: a writer that does not wait
+// can open a pipe only while a reader has it open. A reader found is let go at once (it reads the end).
+class PipeWatch {
+public:
+    explicit PipeWatch(const QString& path) : path_(QFile::encodeName(path)) {
+        watcher_ = std::thread([this] {
+            while (!stop_) {
+                const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) {
+                    opened_ = true;
+                    ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+    }
+    ~PipeWatch() {
+        stop_ = true;
+        watcher_.join();
+    }
+    bool opened() const { return opened_; }
+
+private:
+    QByteArray path_;
+    std::atomic<bool> stop_ = false;
+    std::atomic<bool> opened_ = false;
+    std::thread watcher_;
+};
+
+QImage filled(int width, int height, Qt::GlobalColor colour) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+// Whether any pixel of the picture is pure red.
+bool hasRed(const QImage& picture) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            if (rgb.pixel(x, y) == qRgb(255, 0, 0))
+                return true;
+    return false;
+}
+
+} // namespace
+
+void HilfeTest::refusedPicturesStayRefusedOnTheShownPage() {
+    // The page laid out and painted by the viewer, as a player opens it, with the working directory in a
+    // folder of red pictures under the names that the help file's folder refuses, a named pipe among them.
+    QTemporaryDir root;
+    const QString help = root.filePath("hilfe"), work = root.filePath("arbeit");
+    QVERIFY(QDir().mkdir(help) && QDir().mkdir(work));
+    const QImage red = filled(64, 48, Qt::red);
+    writeFile(help + "/viele.jpg", jpegWithScans(10000));
+    writeFile(help + "/game.hlp", "@page 1 Eins\n"
+                                  "Bilder: ![a](viele.jpg) ![b](rohr.png) ![c](" +
+                                      QFile::encodeName(root.filePath("absolut.png")) +
+                                      ") ![d](../hinauf.png) ![e](fehlt.png)\n\n"
+                                      "![1](g1.png)\n![2](g2.png)\n![3](g3.png)\n![4](g4.png)\n![5](g5.png)\n"
+                                      "![6](g6.png)\n");
+    for (const char* name : {"viele.jpg", "fehlt.png", "g5.png", "g6.png"})
+        QVERIFY(red.save(work + "/" + QLatin1String(name), "PNG"));
+    QVERIFY(red.save(root.filePath("absolut.png")));
+    QVERIFY(red.save(root.filePath("hinauf.png"))); // ../hinauf.png from either folder
+    QCOMPARE(::mkfifo(QFile::encodeName(work + "/rohr.png").constData(), 0600), 0);
+    // Six pictures of 2048 x 2048: the page's budget holds four of them.
+    const QImage green = filled(2048, 2048, Qt::green);
+    for (int i = 1; i <= 6; ++i)
+        QVERIFY(green.save(help + QString("/g%1.png").arg(i)));
+
+    const WorkingDirectory inWork(work);
+    const PipeWatch pipe(work + "/rohr.png");
+    ViewerWindow w;
+    QElapsedTimer took;
+    took.start();
+    w.showRequest({help, "game.hlp", 1});
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* browser = w.findChild<HilfeBrowser*>();
+    QTextDocument* page = browser->document();
+    (void)page->size(); // the whole page laid out
+    const QImage shown = w.grab().toImage();
+    qInfo("the page of refused pictures laid out and painted in %lld ms", took.elapsed());
+    QCOMPARE(w.pageTitle(), QStringLiteral("Eins"));
+    // The page's pictures are laid out by the viewer's handler, which looks for no file of its own (Qt's
+    // looks for "name@2x.png" beside the working directory at a higher density).
+    QVERIFY(dynamic_cast<SeitenBilder*>(page->documentLayout()->handlerForObject(QTextFormat::ImageObject)));
+    QVERIFY2(!pipe.opened(), "the named pipe in the working directory was opened");
+    QVERIFY2(!hasRed(shown), "a picture of the working directory is drawn");
+    // What the document holds for each name, after layout and paint: the refused ones stay refused.
+    const auto held = [&](const QString& name) {
+        return page->resource(QTextDocument::ImageResource, QUrl(name));
+    };
+    for (const QString& refused : {QString("viele.jpg"), QString("rohr.png"), root.filePath("absolut.png"),
+                                   QString("../hinauf.png"), QString("fehlt.png")}) {
+        QVERIFY2(!showsPicture(held(refused)), qPrintable(refused));
+        QVERIFY2(!hasRed(held(refused).value<QPixmap>().toImage()), qPrintable(refused));
+    }
+    int inBudget = 0;
+    for (int i = 1; i <= 6; ++i) {
+        const QVariant picture = held(QString("g%1.png").arg(i));
+        QVERIFY(!hasRed(picture.value<QPixmap>().toImage()));
+        inBudget += showsPicture(picture);
+    }
+    QCOMPARE(qint64(inBudget), MaxSeitenPixel / (2048 * 2048));
+    // Scrolled through to the end, every picture painted: still nothing from the working directory.
+    browser->verticalScrollBar()->setValue(browser->verticalScrollBar()->maximum());
+    QVERIFY(!hasRed(w.grab().toImage()));
+    QVERIFY(!pipe.opened());
+}
+
+namespace {
+
+// The most pages that fit into a help file within its size limit: each an empty page of the shortest line,
+// its context counting from 0.
+QByteArray largestFileOfPages(int* pages) {
+    QByteArray bytes;
+    bytes.reserve(MaxHilfeDateiBytes);
+    for (*pages = 0;; ++*pages) {
+        const QByteArray line = "@page " + QByteArray::number(*pages) + " x\n";
+        if (bytes.size() + line.size() > MaxHilfeDateiBytes)
+            return bytes;
+        bytes += line;
+    }
+}
+
+} // namespace
+
+void HilfeTest::theLargestFileOfPagesIsReadAtOnce() {
+    // Each page is looked up by its context at once, not in a walk through the pages read before it, which
+    // for these 290,000 pages took the viewer minutes.
+    int pages = 0;
+    const QByteArray bytes = largestFileOfPages(&pages);
+    QVERIFY(pages > 250000);
+    QString error;
+    QElapsedTimer took;
+    took.start();
+    const std::clock_t cpu = std::clock(); // beside the wall time, which a busy machine stretches
+    const auto file = parseHilfeDatei(bytes, &error);
+    qInfo("%d empty pages (%lld bytes) read in %lld ms, %.0f ms of processor time", pages,
+          qint64(bytes.size()), took.elapsed(), 1000.0 * double(std::clock() - cpu) / CLOCKS_PER_SEC);
+    QVERIFY2(file, qPrintable(error));
+    QCOMPARE(file->pages().size(), size_t(pages));
+    QCOMPARE(file->page(pages - 1)->title, QStringLiteral("x"));
+    QCOMPARE(file->page(pages - 1), &file->pages().back());
+    QVERIFY(file->page(pages) == nullptr);
+    // The same context once more at the end is still found out, with its line.
+    const QByteArray allButTheLast = bytes.left(bytes.lastIndexOf('\n', bytes.size() - 2) + 1);
+    QVERIFY(!parseHilfeDatei(allButTheLast + "@page 7 noch einmal\n", &error));
+    QVERIFY2(error.contains("die Seite 7 gibt es schon"), qPrintable(error));
+    // And the viewer shows its last page, as a player's request asks for it, in the time a player waits for a
+    // window.
+    QTemporaryDir dir;
+    writeFile(dir.filePath("game.hlp"), bytes);
+    ViewerWindow w;
+    took.start();
+    w.showRequest({dir.path(), "game.hlp", pages - 1});
+    qInfo("the viewer showed its last page in %lld ms", took.elapsed());
+    QVERIFY2(took.elapsed() < 10000, qPrintable(QString::number(took.elapsed())));
+    QCOMPARE(w.pageTitle(), QStringLiteral("x"));
 }
 
 void HilfeTest::badHelpFilesLeaveTheViewerUsable_data() {

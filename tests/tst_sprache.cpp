@@ -366,7 +366,7 @@ void SpracheTest::englishHelpFileIsPickedBesideTheGermanOne() {
         QVERIFY2(!looksGerman(page->title + page->markdown), qPrintable(page->title));
         QVERIFY(!seiteZuAufwendig(page->markdown));
     }
-    QCOMPARE(english->pages.size(), size_t(3));
+    QCOMPARE(english->pages().size(), size_t(3));
 }
 
 void SpracheTest::englishViewerShowsNoGerman() {

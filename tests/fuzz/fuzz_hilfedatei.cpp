@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a help file: the reader either gives pages or a message, never both, never neither;
-// every page has a context and a title; the cost check answers for every page.
+// every page has a context and a title and is the one found by its context; the cost check answers for every
+// page.
 #include "HilfeDatei.h"
 
 #include <cstdint>
@@ -14,10 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort(); // a refusal always says why
     if (!file)
         return 0;
-    if (file->pages.empty())
+    if (file->pages().empty())
         std::abort();
-    for (const HilfeSeite& page : file->pages) {
-        if (page.title.isEmpty() || page.context < 0 || file->page(page.context) == nullptr)
+    for (const HilfeSeite& page : file->pages()) {
+        if (page.title.isEmpty() || page.context < 0 || file->page(page.context) != &page)
             std::abort();
         (void)seiteZuAufwendig(page.markdown);
     }

@@ -57,9 +57,10 @@ class Image:
 
 
 class Desktop:
-    def __init__(self, data_files=None, locale=None, screen="1024x768"):
+    def __init__(self, data_files=None, locale=None, screen="1024x768", depth=24):
         self.locale = locale or {}
         self.screen = screen  # the X server's screen, width x height
+        self.depth = depth  # its bits a pixel
         self.tmp = tempfile.mkdtemp(prefix="pirkolo-e2e-")
         self.procs = []
         self.data_files = data_files
@@ -126,7 +127,7 @@ class Desktop:
         # (xdpyinfo below, a probe of a test) and drops a client whose connection came in meanwhile: the game
         # then fails to start with "could not connect to display".
         reading, writing = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(writing), "-screen", "0", f"{self.screen}x24", "-nolisten", "tcp",
+        self._spawn(["Xvfb", "-displayfd", str(writing), "-screen", "0", f"{self.screen}x{self.depth}", "-nolisten", "tcp",
                      "-noreset"], pass_fds=(writing,))
         os.close(writing)
         with os.fdopen(reading) as pipe:
