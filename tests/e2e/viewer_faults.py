@@ -109,8 +109,8 @@ def case_pictures(d, scale=1):
         fail(f"the page of pictures did not show within 20 s: viewers {d.windows_named(VIEWER)},"
              f" {[d.window_name(w) for w in d.windows_named(VIEWER)]}; the game printed {d.game_output()!r}")
     pid = viewer_pid(d)
-    time.sleep(0.5)  # its paints
     viewer = d.windows_named(VIEWER)[0]
+    check(d.await_paint(viewer), "the viewer paints the page")
     shot = d.screenshot(viewer)
     d.keep_screenshot(f"viewer_refused_pictures_{scale}x.png", viewer)
     red = sum(1 for i in range(0, len(shot.pixels) - 2, 3) if tuple(shot.pixels[i:i + 3]) == RED)
@@ -268,8 +268,7 @@ def main():
     failed = []
     for case in cases:
         if case == "medium" and not can_mount():
-            print(f"  {case}: skipped, this machine allows no mount namespace to make a medium in", flush=True)
-            TALLY.skipped += 1
+            TALLY.skip(case, "this machine allows no mount namespace to make a medium in")
             continue
         function, options = CASES[case]
         try:

@@ -211,20 +211,23 @@ class Desktop:
         if not out:
             fail(f"the game window did not appear; the game printed: {self.game_output()!r}, exit {self.game.poll()}")
         self.window = out[0].decode()
-        self._last_shot = None
-        if not wait_for(self._painted, timeout):
+        if not self.await_paint(self.window, timeout):
             fail(f"the game window was not painted; the game printed: {self.game_output()!r}, exit {self.game.poll()}")
         return self.window
 
-    def _painted(self):
-        """Whether the window shows its first paint: a picture that is not one colour throughout and holds still
-        from one screenshot to the next."""
-        shot = self.run(["import", "-window", self.window, "-depth", "8", "ppm:-"], check=False).stdout
-        before, self._last_shot = self._last_shot, shot
-        if not shot or shot != before:
-            return False
-        pixels = Image(shot).pixels
-        return pixels != pixels[:3] * (len(pixels) // 3)
+    def await_paint(self, window, timeout=10):
+        """Waits until the window shows what it paints: a picture that is not one colour throughout and holds
+        still from one screenshot to the next. False if it did not within timeout."""
+        last = [None]
+
+        def painted():
+            shot = self.run(["import", "-window", window, "-depth", "8", "ppm:-"], check=False).stdout
+            before, last[0] = last[0], shot
+            if not shot or shot != before:
+                return False
+            pixels = Image(shot).pixels
+            return pixels != pixels[:3] * (len(pixels) // 3)
+        return wait_for(painted, timeout)
 
     def game_output(self):
         """What the game printed so far."""
