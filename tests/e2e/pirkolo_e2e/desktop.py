@@ -217,7 +217,8 @@ class Desktop:
 
     def await_paint(self, window, timeout=10):
         """Waits until the window shows what it paints: a picture that is not one colour throughout and holds
-        still from one screenshot to the next. False if it did not within timeout."""
+        still from one screenshot to the next (on a screen of fewer than 24 bits a pixel, where Qt may paint
+        nothing, one that holds still). False if it did not within timeout."""
         last = [None]
 
         def painted():
@@ -225,6 +226,8 @@ class Desktop:
             before, last[0] = last[0], shot
             if not shot or shot != before:
                 return False
+            if self.depth < 24:
+                return True
             pixels = Image(shot).pixels
             return pixels != pixels[:3] * (len(pixels) // 3)
         return wait_for(painted, timeout)
