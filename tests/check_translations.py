@@ -90,7 +90,8 @@ def check(lupdate, root):
         for ts in ts_files:
             copy = os.path.join(tmp, os.path.basename(ts))
             shutil.copy(ts, copy)
-            run = subprocess.run([lupdate, "-silent", "-locations", "none", "-no-obsolete", *sources, "-ts", copy],
+            run = subprocess.run([lupdate, "-silent", "-locations", "none", "-no-obsolete", "-I",
+                                  os.path.join(root, "src"), *sources, "-ts", copy],
                                  capture_output=True, text=True)
             if run.returncode != 0:
                 problems.append(f"lupdate failed on {ts}: {run.stderr}")
