@@ -93,8 +93,8 @@ void TBitBtn::paintEvent(QPaintEvent*) {
     const int contentWidth =
         glyphWidth + spacing_ + fontMetrics().horizontalAdvance(QString(text()).remove(QLatin1Char('&')));
     const int glyphLeft = margin_ >= 0 ? margin_ : (width() - contentWidth) / 2;
-    // Right to left the face is mirrored: the glyph at the right, the caption left of it and ending at the
-    // glyph (the painter aligns it right), so a caption that fits is whole. The pressed face still moves one
+    // Right to left the face is mirrored: the glyph at the right, the caption left of it, aligned right to
+    // end beside the glyph, so a caption that fits is whole. The pressed face still moves one
     // pixel down and to the right, as the light falls the same way.
     const auto onFace = [&](const QRect& leftToRight) {
         return QStyle::visualRect(layoutDirection(), rect(), leftToRight).translated(shift, shift);
@@ -104,7 +104,8 @@ void TBitBtn::paintEvent(QPaintEvent*) {
 
     const int textLeft = glyphLeft + glyphWidth + spacing_;
     const QRect textRect = onFace({textLeft, 0, width() - textLeft - shift, height()});
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+    const int flags =
+        QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextShowMnemonic;
     if (isEnabled()) {
         p.setPen(palette().color(QPalette::ButtonText));
         p.drawText(textRect, flags, text());
