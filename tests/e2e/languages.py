@@ -20,9 +20,10 @@ from pirkolo_e2e.outcome import check, fail, run, wait_for
 
 TRANSLATIONS = os.path.join(desktop.SOURCE, "translations")
 QT_TRANSLATIONS = "/usr/share/qt6/translations"
-# The New Game button's place in the window (Form1.ui) and its glyph: 16 pixels, 5 from the edge.
+# The New Game button's place in the window (Form1.ui) and its glyph: 16 pixels, 5 from the edge, 4 from the
+# top; its first row is left out, which the focus frame of the focused button crosses.
 NEW_GAME = (16, 240, 105, 25)
-GLYPH = (5, 4, 16, 16)
+GLYPH = (5, 5, 16, 15)
 BOARD = (136, 80, 250, 250)  # the board's tiles, which no language moves
 
 
