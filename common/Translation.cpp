@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -21,9 +22,32 @@ namespace {
 const QString FilePrefix = QStringLiteral("pirkolo_");
 const QString FileSuffix = QStringLiteral(".qm");
 const QString TranslatorName = QStringLiteral("pirkolo-translation");
+const QString QtTranslatorName = QStringLiteral("qt-translation");
 
-QTranslator* installedTranslator(const QCoreApplication& app) {
-    return app.findChild<QTranslator*>(TranslatorName, Qt::FindDirectChildrenOnly);
+QTranslator* installedTranslator(const QCoreApplication& app, const QString& name = TranslatorName) {
+    return app.findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly);
+}
+
+void removeTranslator(const QCoreApplication& app, const QString& name) {
+    if (QTranslator* before = installedTranslator(app, name)) {
+        QCoreApplication::removeTranslator(before);
+        delete before;
+    }
+}
+
+// Qt's own texts in the language (the viewer's context menu, the message box's buttons) come from Qt's
+// catalogue qtbase_<language>.qm, which the system installs beside Qt (Debian: qt6-translations-l10n). It
+// also tells Qt the language's writing direction: a catalogue that maps QT_LAYOUT_DIRECTION to RTL turns
+// every window right to left as it is installed. Without the catalogue Qt's texts stay English and the
+// windows left to right.
+void installQtTranslation(QCoreApplication& app, const QString& language) {
+    removeTranslator(app, QtTranslatorName);
+    auto* translator = new QTranslator(&app);
+    translator->setObjectName(QtTranslatorName);
+    if (!translator->load(QStringLiteral("qtbase_") + language,
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(translator))
+        delete translator;
 }
 
 } // namespace
@@ -53,16 +77,12 @@ QStringList offeredLanguages(const QString& directory) {
     return languages;
 }
 
-QString installTranslation(QCoreApplication& app, const QString& directory) {
-    return installTranslation(app, QLocale::system().uiLanguages(), directory);
-}
+namespace {
 
-QString installTranslation(QCoreApplication& app, const QStringList& playerLanguages,
-                           const QString& directory) {
-    if (QTranslator* before = installedTranslator(app)) {
-        QCoreApplication::removeTranslator(before);
-        delete before;
-    }
+// The game's own translation, without Qt's catalogue.
+QString installGameTranslation(QCoreApplication& app, const QStringList& playerLanguages,
+                               const QString& directory) {
+    removeTranslator(app, TranslatorName);
     const QString language = chooseLanguage(playerLanguages, offeredLanguages(directory));
     if (language == SourceLanguage)
         return language;
@@ -75,6 +95,19 @@ QString installTranslation(QCoreApplication& app, const QStringList& playerLangu
         delete translator;
         return SourceLanguage;
     }
+    return language;
+}
+
+} // namespace
+
+QString installTranslation(QCoreApplication& app, const QString& directory) {
+    return installTranslation(app, QLocale::system().uiLanguages(), directory);
+}
+
+QString installTranslation(QCoreApplication& app, const QStringList& playerLanguages,
+                           const QString& directory) {
+    const QString language = installGameTranslation(app, playerLanguages, directory);
+    installQtTranslation(app, language);
     return language;
 }
 

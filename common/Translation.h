@@ -25,7 +25,9 @@ QStringList offeredLanguages(const QString& directory);
 // Installs into the application the translation for the player's languages (QLocale::system(), which on Linux
 // reads LANGUAGE, then LC_ALL, LC_MESSAGES and LANG) and returns its language. Where none fits, or where its
 // file cannot be loaded, nothing is installed, the texts stay as written and the source language is returned.
-// A translation installed before is taken out first.
+// A translation installed before is taken out first. Qt's own catalogue of the language returned comes with
+// it, where the system has one (German too): Qt's texts then speak that language, and a language written
+// right to left lays the windows out right to left.
 QString installTranslation(QCoreApplication& app, const QString& directory = TranslationDirectory);
 QString installTranslation(QCoreApplication& app, const QStringList& playerLanguages,
                            const QString& directory);

@@ -11,8 +11,13 @@ packages=(
   # build; the translations are made with Qt's lupdate and lrelease (qt6-l10n-tools) through the CMake
   # functions of qt6-tools-dev
   cmake g++ ninja-build pkgconf clang-format qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-qpa-plugins libgl-dev libpulse-dev libsndfile1-dev libpng-dev
-  # fonts nearest to the ones the window was laid out with
-  fontconfig fonts-liberation
+  # the translations of the desktop entry, the AppStream description (gettext's msgfmt) and the manual page
+  # (po4a); Qt's own texts in the player's language, and the layout direction of a language written right
+  # to left (qt6-translations-l10n)
+  gettext po4a qt6-translations-l10n
+  # fonts nearest to the ones the window was laid out with, and fonts that hold Arabic (regular and italic)
+  # and Japanese, for the tests of every language
+  fontconfig fonts-liberation fonts-noto-core fonts-noto-cjk
   # a real desktop for the end-to-end tests
   xvfb xdotool libxdamage1 x11-utils imagemagick pulseaudio pulseaudio-utils dbus at-spi2-core python3 python3-pyatspi procps
   # the Debian package, its validators and the fresh Debian root it is tried in

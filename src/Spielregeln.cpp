@@ -64,9 +64,10 @@ QString BereitsGefundenText(int nummer) {
 }
 
 QString VerlorenText(int32_t maxVersuche) {
-    // The carriage return at the end belongs to the message, in every language.
-    return QCoreApplication::translate("Spielregeln", "Über %1 Versuche - was soll das !")
-               .arg(zahl(maxVersuche)) +
+    // The carriage return at the end belongs to the message, in every language. By the count, as
+    // GewonnenText.
+    return QCoreApplication::translate("Spielregeln", "Über %n Versuche - was soll das !", nullptr,
+                                       maxVersuche) +
            QChar(13);
 }
 

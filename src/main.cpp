@@ -51,10 +51,11 @@ void TForm1::sprichMitScreenReader() {
     });
     const auto spielStand = [] {
         if (SpielLaeuft)
-            //: The running game's limit and tries, as a screen reader describes the board and status line
-            return tr("Spiel mit %1 Versuchen, %2 davon gemacht").arg(MaxVersuche).arg(Versuche);
-        //: No game runs; %1 is the limit the next game is played with
-        return tr("Kein Spiel läuft; das nächste hat %1 Versuche").arg(naechstesLimit());
+            //: The running game's limit (%n) and tries (%1), as a screen reader describes the board and
+            //: status line
+            return tr("Spiel mit %n Versuchen, %1 davon gemacht", nullptr, MaxVersuche).arg(Versuche);
+        //: No game runs; %n is the limit the next game is played with
+        return tr("Kein Spiel läuft; das nächste hat %n Versuche", nullptr, naechstesLimit());
     };
     Image3->setDescriber(spielStand);
     StatusBar1->setDescriber(spielStand);

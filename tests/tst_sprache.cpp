@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -81,6 +83,46 @@ bool looksGerman(const QString& text) {
     return false;
 }
 
+// The columns a caption's ink covers, darker than mid-grey, in a rectangle of an image; {-1, -1} where
+// there is none.
+std::pair<int, int> inkColumns(const QImage& image, const QRect& within) {
+    int first = -1, last = -1;
+    for (int x = within.left(); x <= within.right(); ++x)
+        for (int y = within.top(); y <= within.bottom(); ++y)
+            if (qGray(image.pixel(x, y)) < 100) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+// How wide a caption's ink is, drawn alone with nothing to cut it off.
+int captionInkWidth(const TBitBtn* b, Qt::LayoutDirection direction) {
+    const int wide = b->fontMetrics().horizontalAdvance(b->text()) + 40;
+    QImage image(wide, b->height(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setLayoutDirection(direction);
+    p.setFont(b->font());
+    p.setPen(Qt::black);
+    p.drawText(QRect(20, 0, wide - 40, b->height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+               b->text());
+    p.end();
+    const auto [first, last] = inkColumns(image, image.rect());
+    return last - first + 1;
+}
+
+// Qt's catalogue of a language tells its writing direction.
+Qt::LayoutDirection directionOf(const QString& language) {
+    QTranslator qt;
+    if (!qt.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return Qt::LeftToRight;
+    return qt.translate("QGuiApplication", "QT_LAYOUT_DIRECTION") == QLatin1String("RTL") ? Qt::RightToLeft
+                                                                                          : Qt::LeftToRight;
+}
+
 } // namespace
 
 class SpracheTest : public QObject {
@@ -95,6 +137,8 @@ private slots:
     void damagedOrMissingTranslationGivesGerman();
     void captionsFitAndHaveUniqueAltLetters_data();
     void captionsFitAndHaveUniqueAltLetters();
+    void captionsWholeInTheLanguagesDirection_data();
+    void captionsWholeInTheLanguagesDirection();
     void englishButtonsHaveUniqueAltLettersAndFit();
     void englishStatusTextsKeepTheFigures();
     void englishDialogs();
@@ -115,8 +159,9 @@ void SpracheTest::choiceFromThePlayersLanguages_data() {
     QTest::newRow("Austrian German") << QStringList{"de-AT"} << "de";
     QTest::newRow("English") << QStringList{"en-US", "en-Latn-US", "en"} << "en";
     QTest::newRow("British English") << QStringList{"en-GB"} << "en";
-    QTest::newRow("French only") << QStringList{"fr-FR", "fr-Latn-FR", "fr"} << "de";
-    QTest::newRow("French, then English") << QStringList{"fr", "en", "de"} << "en";
+    // "qaa" is a code for private use: no language Pirkolo may ever be translated into.
+    QTest::newRow("a language Pirkolo lacks") << QStringList{"qaa-QM", "qaa"} << "de";
+    QTest::newRow("one it lacks, then English") << QStringList{"qaa", "en", "de"} << "en";
     QTest::newRow("German before English") << QStringList{"de", "en"} << "de";
     QTest::newRow("Swiss German before English") << QStringList{"de-CH", "en"} << "de";
     QTest::newRow("unknown") << QStringList{"xx-YY", "C"} << "de";
@@ -138,13 +183,13 @@ void SpracheTest::choiceFromTheLocale_data() {
     QTest::newRow("LANG=POSIX") << QStringList{"LANG=POSIX"} << "de";
     QTest::newRow("LANG=de_DE.UTF-8") << QStringList{"LANG=de_DE.UTF-8"} << "de";
     QTest::newRow("LANG=de_AT.UTF-8") << QStringList{"LANG=de_AT.UTF-8"} << "de";
-    QTest::newRow("LANG=fr_FR.UTF-8") << QStringList{"LANG=fr_FR.UTF-8"} << "de";
+    QTest::newRow("LANG=qaa_QM.UTF-8") << QStringList{"LANG=qaa_QM.UTF-8"} << "de";
     QTest::newRow("LANG=xx_YY") << QStringList{"LANG=xx_YY"} << "de";
     QTest::newRow("LANG=en_US.UTF-8") << QStringList{"LANG=en_US.UTF-8"} << "en";
     QTest::newRow("LANG=en_GB.UTF-8") << QStringList{"LANG=en_GB.UTF-8"} << "en";
     QTest::newRow("LANGUAGE=en beside LANG=de_DE") << QStringList{"LANGUAGE=en", "LANG=de_DE.UTF-8"} << "en";
-    QTest::newRow("LANGUAGE=fr:de:en") << QStringList{"LANGUAGE=fr:de:en", "LANG=en_US.UTF-8"} << "de";
-    QTest::newRow("LANGUAGE=fr:en") << QStringList{"LANGUAGE=fr:en", "LANG=de_DE.UTF-8"} << "en";
+    QTest::newRow("LANGUAGE=qaa:de:en") << QStringList{"LANGUAGE=qaa:de:en", "LANG=en_US.UTF-8"} << "de";
+    QTest::newRow("LANGUAGE=qaa:en") << QStringList{"LANGUAGE=qaa:en", "LANG=de_DE.UTF-8"} << "en";
     QTest::newRow("LC_ALL over LANG") << QStringList{"LC_ALL=en_US.UTF-8", "LANG=de_DE.UTF-8"} << "en";
     QTest::newRow("LC_MESSAGES over LANG")
         << QStringList{"LC_MESSAGES=de_DE.UTF-8", "LANG=en_GB.UTF-8"} << "de";
@@ -221,6 +266,7 @@ void SpracheTest::captionsFitAndHaveUniqueAltLetters() {
     QCOMPARE(installTranslation(*qApp, {language}, TranslationDirectory), language);
     GameFixture f;
     QList<QWidget*> windows = {f.form, AboutBox};
+    QStringList tooWide; // every caption that does not fit (and every Alt letter fault), all told at once
     for (QWidget* window : windows) {
         QSet<QKeySequence> letters;
         int marked = 0; // buttons with an Alt letter
@@ -232,18 +278,21 @@ void SpracheTest::captionsFitAndHaveUniqueAltLetters() {
                 b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&')));
             const int face = b->glyph().width() / 2 + b->spacing() + caption;
             const int needed = b->margin() >= 0 ? b->margin() + face : face;
-            QVERIFY2(
-                needed <= b->width() - 2,
-                qPrintable(
-                    QStringLiteral("%1 needs %2 of %3 pixels").arg(b->text()).arg(needed).arg(b->width())));
+            if (needed > b->width() - 2)
+                tooWide << QStringLiteral("\"%1\" (%2) needs %3 pixels, %4 allowed")
+                               .arg(b->text(), b->objectName())
+                               .arg(needed)
+                               .arg(b->width() - 2);
             if (b->text().contains(QLatin1Char('&'))) {
                 letters.insert(QKeySequence::mnemonic(b->text()));
                 ++marked;
             }
         }
-        QCOMPARE(letters.size(), marked); // no two buttons of a window share their Alt letter
-        if (window == f.form)
-            QCOMPARE(marked, int(buttons.size())); // and every button of the main window has one
+        if (letters.size() != marked) // no two buttons of a window share their Alt letter
+            tooWide << QStringLiteral("two buttons of %1 share an Alt letter").arg(window->objectName());
+        if (window == f.form && marked != int(buttons.size())) // and every button of the main window has one
+            tooWide << QStringLiteral("%1 of the main window's buttons have no Alt letter")
+                           .arg(int(buttons.size()) - marked);
     }
     // Each stands in the status line whole, or where the German one is cut off there (the longest report
     // is), it is no wider than the German.
@@ -251,8 +300,82 @@ void SpracheTest::captionsFitAndHaveUniqueAltLetters() {
     const QStringList translated = longest();
     for (qsizetype i = 0; i < translated.size(); ++i) {
         const int room = std::max(f.form->StatusBar1->width() - 8, status.horizontalAdvance(german[i]));
-        QVERIFY2(status.horizontalAdvance(translated[i]) <= room, qPrintable(translated[i]));
+        if (status.horizontalAdvance(translated[i]) > room)
+            tooWide << QStringLiteral("the status text \"%1\" needs %2 pixels, %3 allowed")
+                           .arg(translated[i])
+                           .arg(status.horizontalAdvance(translated[i]))
+                           .arg(room);
     }
+    QVERIFY2(tooWide.isEmpty(),
+             qPrintable(language + QStringLiteral(": ") + tooWide.join(QStringLiteral("; "))));
+}
+
+void SpracheTest::captionsWholeInTheLanguagesDirection_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("forced");     // right to left whatever the language
+    QTest::addColumn<QString>("caption"); // on every button, where there is one
+    for (const QString& language : QStringList{SourceLanguage} + offeredLanguages(TranslationDirectory)) {
+        QTest::newRow(qPrintable(language)) << language << false << QString();
+        QTest::newRow(qPrintable(language + QStringLiteral(", right to left")))
+            << language << true << QString();
+    }
+    // A caption in Arabic script ("New game"), right to left and left to right, until a language written so
+    // comes among the translations.
+    const QString arabic = QStringLiteral("لعبة جديدة (&N)");
+    QTest::newRow("Arabic caption, right to left") << SourceLanguage << true << arabic;
+    QTest::newRow("Arabic caption, left to right") << SourceLanguage << false << arabic;
+}
+
+void SpracheTest::captionsWholeInTheLanguagesDirection() {
+    QFETCH(QString, language);
+    QFETCH(bool, forced);
+    QFETCH(QString, caption);
+    // The language's Qt catalogue comes with the translation and turns the windows its way.
+    QCOMPARE(installTranslation(*qApp, {language}, TranslationDirectory), language);
+    QCOMPARE(qApp->layoutDirection(), directionOf(language));
+    GameFixture f;
+    if (forced)
+        f.form->setLayoutDirection(Qt::RightToLeft);
+    QStringList cut;
+    for (TBitBtn* b : f.form->findChildren<TBitBtn*>()) {
+        if (!b->isEnabled())
+            continue;
+        if (!caption.isEmpty())
+            b->setText(caption);
+        QCOMPARE(b->layoutDirection(), forced ? Qt::RightToLeft : directionOf(language));
+        QImage face(b->size(), QImage::Format_RGB32);
+        b->render(&face);
+        // The glyph beside the caption: at the left edge left to right, at the right edge right to left.
+        const int caption = b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&')));
+        const int glyph = b->glyph().width() / 2;
+        const int glyphLeft =
+            b->margin() >= 0 ? b->margin() : (b->width() - glyph - b->spacing() - caption) / 2;
+        const bool rtl = b->layoutDirection() == Qt::RightToLeft;
+        // The caption's side of the glyph, into the raised edge but for its outermost column (black at the
+        // right), between the edge's rows.
+        const int rows = b->height() - 4;
+        const QRect captionSide = rtl ? QRect(1, 2, b->width() - glyphLeft - glyph - 1, rows)
+                                      : QRect(glyphLeft + glyph, 2, b->width() - glyphLeft - glyph - 1, rows);
+        const auto [first, last] = inkColumns(face, captionSide);
+        const int whole = captionInkWidth(b, b->layoutDirection());
+        // The caption's ink keeps off the raised edge (two pixels) and is as wide as the caption drawn alone
+        // (within the rounding of where it starts): no letter is lost under the edge or cut off.
+        if (first < 2 || last > b->width() - 3 || last - first + 1 < whole - 2)
+            cut << QStringLiteral("\"%1\" shows columns %2..%3 (%4 wide, %5 whole) of %6")
+                       .arg(b->text())
+                       .arg(first)
+                       .arg(last)
+                       .arg(last - first + 1)
+                       .arg(whole)
+                       .arg(b->width());
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    // The status line reads the window's way whatever its first letter, and tells its text unchanged.
+    const QString text = QStringLiteral("Pirkolo - ") + caption + QLatin1Char('!');
+    f.form->StatusBar1->setPanelText(text);
+    QCOMPARE(f.form->StatusBar1->panelText(), text);
+    const QString shown = f.form->StatusBar1->findChild<QLabel*>()->text();
+    QCOMPARE(shown == QChar(0x200F) + text, f.form->StatusBar1->layoutDirection() == Qt::RightToLeft);
 }
 
 void SpracheTest::englishButtonsHaveUniqueAltLettersAndFit() {
@@ -354,7 +477,7 @@ void SpracheTest::englishHelpFileIsPickedBesideTheGermanOne() {
     QCOMPARE(uebersetzteHilfeDatei(data, QStringLiteral("game.HLP"), QStringLiteral("en")), "game.en.HLP");
     QCOMPARE(uebersetzteHilfeDatei(data, QStringLiteral("GAME.HLP"), QStringLiteral("en_GB")), "GAME.en.HLP");
     QCOMPARE(uebersetzteHilfeDatei(data, QStringLiteral("game.hlp"), QStringLiteral("de")), "game.hlp");
-    QCOMPARE(uebersetzteHilfeDatei(data, QStringLiteral("game.hlp"), QStringLiteral("fr")), "game.hlp");
+    QCOMPARE(uebersetzteHilfeDatei(data, QStringLiteral("game.hlp"), QStringLiteral("qaa")), "game.hlp");
     QCOMPARE(uebersetzteHilfeDatei(data, QStringLiteral("game.hlp"), QString()), "game.hlp");
     // The English file has the three pages the game asks for, each with no German on it.
     QString error;
@@ -409,7 +532,7 @@ void SpracheTest::viewerSpeaksTheLanguageOfTheGameThatAsks() {
     QCOMPARE(back->text(), QStringLiteral("&Zurück"));
     QCOMPARE(spokenLanguage(*qApp), SourceLanguage);
     // A language the viewer lacks gives the German pages.
-    viewer.showRequest({data, QStringLiteral("game.HLP"), 2, {}, QStringLiteral("fr")});
+    viewer.showRequest({data, QStringLiteral("game.HLP"), 2, {}, QStringLiteral("qaa")});
     QCOMPARE(viewer.windowTitle(), QStringLiteral("Pirkolo-Hilfe - Die gigantischen CD-ROM's"));
 }
 

@@ -175,9 +175,12 @@
         <source>Du hast Maus Nr.%1 bereits gefunden !</source>
         <translation>You already found mouse no.%1!</translation>
     </message>
-    <message>
-        <source>Über %1 Versuche - was soll das !</source>
-        <translation>More than %1 tries - oh, come on!</translation>
+    <message numerus="yes">
+        <source>Über %n Versuche - was soll das !</source>
+        <translation>
+            <numerusform>More than %n try - oh, come on!</numerusform>
+            <numerusform>More than %n tries - oh, come on!</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Gratulation - Sie haben alle Mäuse nach %n Versuchen gefunden - neues Spiel, neues Glück ?</source>
@@ -264,15 +267,21 @@
         <source>Maus %1: %2</source>
         <translation>Mouse %1: %2</translation>
     </message>
-    <message>
-        <source>Spiel mit %1 Versuchen, %2 davon gemacht</source>
-        <extracomment>The running game&apos;s limit and tries, as a screen reader describes the board and status line</extracomment>
-        <translation>Game of %1 tries, %2 of them used</translation>
+    <message numerus="yes">
+        <source>Spiel mit %n Versuchen, %1 davon gemacht</source>
+        <extracomment>The running game&apos;s limit (%n) and tries (%1), as a screen reader describes the board and status line</extracomment>
+        <translation>
+            <numerusform>Game of %n try, %1 of them used</numerusform>
+            <numerusform>Game of %n tries, %1 of them used</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Kein Spiel läuft; das nächste hat %1 Versuche</source>
-        <extracomment>No game runs; %1 is the limit the next game is played with</extracomment>
-        <translation>No game running; the next one has %1 tries</translation>
+    <message numerus="yes">
+        <source>Kein Spiel läuft; das nächste hat %n Versuche</source>
+        <extracomment>No game runs; %n is the limit the next game is played with</extracomment>
+        <translation>
+            <numerusform>No game running; the next one has %n try</numerusform>
+            <numerusform>No game running; the next one has %n tries</numerusform>
+        </translation>
     </message>
     <message>
         <source>schon versucht</source>

@@ -93,12 +93,19 @@ void TBitBtn::paintEvent(QPaintEvent*) {
     const int contentWidth =
         glyphWidth + spacing_ + fontMetrics().horizontalAdvance(QString(text()).remove(QLatin1Char('&')));
     const int glyphLeft = margin_ >= 0 ? margin_ : (width() - contentWidth) / 2;
+    // Right to left the face is mirrored: the glyph at the right, the caption left of it, aligned right to
+    // end beside the glyph, so a caption that fits is whole. The pressed face still moves one
+    // pixel down and to the right, as the light falls the same way.
+    const auto onFace = [&](const QRect& leftToRight) {
+        return QStyle::visualRect(layoutDirection(), rect(), leftToRight).translated(shift, shift);
+    };
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.drawPixmap(glyphLeft + shift, glyphTop + shift, image);
+    p.drawPixmap(onFace({glyphLeft, glyphTop, glyphWidth, enabledImage_.height()}).topLeft(), image);
 
-    const int textLeft = glyphLeft + glyphWidth + spacing_ + shift;
-    const QRect textRect(textLeft, shift, width() - textLeft, height());
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+    const int textLeft = glyphLeft + glyphWidth + spacing_;
+    const QRect textRect = onFace({textLeft, 0, width() - textLeft - shift, height()});
+    const int flags =
+        QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextShowMnemonic;
     if (isEnabled()) {
         p.setPen(palette().color(QPalette::ButtonText));
         p.drawText(textRect, flags, text());

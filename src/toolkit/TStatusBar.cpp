@@ -23,12 +23,22 @@ TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent), panel_(new QLabel(thi
     new QShortcut(QKeySequence(RepeatKey), this, this, &TStatusBar::repeat, Qt::WindowShortcut);
 }
 
+namespace {
+
+// A line's reading order follows its first letter: in a window written right to left, a text that starts
+// with the Latin "Pirkolo" or a figure would still be laid out left to right, its "!" at the wrong end. A
+// right-to-left mark before it makes it read the window's way.
+const QChar RightToLeftMark(0x200F);
+
+} // namespace
+
 QString TStatusBar::panelText() const {
-    return panel_->text();
+    const QString shown = panel_->text();
+    return shown.startsWith(RightToLeftMark) ? shown.mid(1) : shown;
 }
 
 void TStatusBar::setPanelText(const QString& text) {
-    panel_->setText(text);
+    panel_->setText(layoutDirection() == Qt::RightToLeft ? RightToLeftMark + text : text);
     spoken_ = (speech_ ? speech_(text) : text).trimmed();
     announce(spoken_);
 }
