@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>Drücken Sie bitte die Taste &quot;Neues Spiel&quot; um das Spiel zu starten !</source>
-        <translation>¡Pulse el botón &quot;Nueva partida&quot; para empezar a jugar!</translation>
+        <translation>¡Pulse el botón «Nueva partida» para empezar a jugar!</translation>
     </message>
     <message>
         <source>Hier hatten sich die Mäuse versteckt !</source>

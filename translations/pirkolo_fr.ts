@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>Drücken Sie bitte die Taste &quot;Neues Spiel&quot; um das Spiel zu starten !</source>
-        <translation>Appuyez sur le bouton &quot;Nouveau jeu&quot; pour commencer la partie !</translation>
+        <translation>Appuyez sur le bouton « Nouveau jeu » pour commencer la partie !</translation>
     </message>
     <message>
         <source>Hier hatten sich die Mäuse versteckt !</source>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>Das Spielfeld hat 10 mal 10 Felder. Eingabe beginnt ein Spiel, Umschalt+Tab führt zum Spielfeld, die Pfeiltasten wählen ein Feld, die Leertaste versucht es. F5 wiederholt die letzte Meldung, Alt+A öffnet die Anleitung.</source>
-        <translation>Le plateau compte 10 cases sur 10. Entrée lance une partie, Maj+Tab mène au plateau, les flèches choisissent une case et Espace la tente. F5 répète le dernier message, Alt+R ouvre les règles du jeu.</translation>
+        <translation>Le plateau compte 10 cases sur 10. Entrée lance une partie, Maj+Tab mène au plateau, les flèches choisissent une case et Espace la joue. F5 répète le dernier message, Alt+R ouvre les règles du jeu.</translation>
     </message>
 </context>
 <context>
