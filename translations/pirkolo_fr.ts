@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Alles klar</source>
-        <translation>Compris !</translation>
+        <translation>Compris&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -95,11 +95,11 @@
     </message>
     <message>
         <source>Zeile %1: eine Seite beginnt mit „@page &lt;Nummer&gt; &lt;Titel&gt;“.</source>
-        <translation>Ligne %1 : une page commence par « @page &lt;numéro&gt; &lt;titre&gt; ».</translation>
+        <translation>Ligne %1&#xa0;: une page commence par «&#xa0;@page &lt;numéro&gt; &lt;titre&gt;&#xa0;».</translation>
     </message>
     <message>
         <source>Zeile %1: die Seite %2 gibt es schon.</source>
-        <translation>Ligne %1 : la page %2 existe déjà.</translation>
+        <translation>Ligne %1&#xa0;: la page %2 existe déjà.</translation>
     </message>
     <message>
         <source>Die Hilfedatei enthält keine Seite.</source>
@@ -107,11 +107,11 @@
     </message>
     <message>
         <source>„%1“ im Verzeichnis %2 ist keine Datei, die sich lesen lässt (sondern ein Verzeichnis, ein Gerät, eine Pipe oder ein Verweis ins Leere).</source>
-        <translation>« %1 » dans le dossier %2 n&apos;est pas un fichier lisible (c&apos;est un dossier, un périphérique, un tube ou un lien qui ne mène nulle part).</translation>
+        <translation>«&#xa0;%1&#xa0;» dans le dossier %2 n&apos;est pas un fichier lisible (c&apos;est un dossier, un périphérique, un tube ou un lien qui ne mène nulle part).</translation>
     </message>
     <message>
         <source>Die Hilfedatei „%1“ wurde im Verzeichnis %2 nicht gefunden.</source>
-        <translation>Le fichier d&apos;aide « %1 » est introuvable dans le dossier %2.</translation>
+        <translation>Le fichier d&apos;aide «&#xa0;%1&#xa0;» est introuvable dans le dossier %2.</translation>
     </message>
     <message>
         <source>Die Hilfedatei %1 ist zu groß (mehr als %2 MB).</source>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Die Hilfedatei %1 kann nicht gelesen werden: %2</source>
-        <translation>Impossible de lire le fichier d&apos;aide %1 : %2</translation>
+        <translation>Impossible de lire le fichier d&apos;aide %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Die Hilfedatei %1 ist fehlerhaft. %2</source>
@@ -169,38 +169,38 @@
     </message>
     <message>
         <source>Du hast Maus Nr.%1 gefunden !</source>
-        <translation>Tu as trouvé la souris n°%1 !</translation>
+        <translation>Tu as trouvé la souris n°%1&#xa0;!</translation>
     </message>
     <message>
         <source>Du hast Maus Nr.%1 bereits gefunden !</source>
-        <translation>Tu as déjà trouvé la souris n°%1 !</translation>
+        <translation>Tu as déjà trouvé la souris n°%1&#xa0;!</translation>
     </message>
     <message>
         <source>Über %1 Versuche - was soll das !</source>
-        <translation>Plus de %1 essais - c&apos;est quoi ce travail !</translation>
+        <translation>Plus de %1 essais - c&apos;est quoi ce travail&#xa0;!</translation>
     </message>
     <message numerus="yes">
         <source>Gratulation - Sie haben alle Mäuse nach %n Versuchen gefunden - neues Spiel, neues Glück ?</source>
         <translation>
-            <numerusform>Bravo - vous avez trouvé toutes les souris en %n essai - nouvelle partie, nouvelle chance ?</numerusform>
-            <numerusform>Bravo - vous avez trouvé toutes les souris en %n essais - nouvelle partie, nouvelle chance ?</numerusform>
+            <numerusform>Bravo - vous avez trouvé toutes les souris en %n essai - nouvelle partie, nouvelle chance&#xa0;?</numerusform>
+            <numerusform>Bravo - vous avez trouvé toutes les souris en %n essais - nouvelle partie, nouvelle chance&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
         <source>Pirkolo - finde die vier versteckten Mäuse auf dem Spielfeld, bevor die Versuche ausgehen !</source>
-        <translation>Pirkolo - trouve les quatre souris cachées sur le plateau avant d&apos;avoir épuisé tes essais !</translation>
+        <translation>Pirkolo - trouve les quatre souris cachées sur le plateau avant d&apos;avoir épuisé tes essais&#xa0;!</translation>
     </message>
     <message>
         <source>Drücken Sie bitte die Taste &quot;Neues Spiel&quot; um das Spiel zu starten !</source>
-        <translation>Appuyez sur le bouton « Nouveau jeu » pour commencer la partie !</translation>
+        <translation>Appuyez sur le bouton «&#xa0;Nouveau jeu&#xa0;» pour commencer la partie&#xa0;!</translation>
     </message>
     <message>
         <source>Hier hatten sich die Mäuse versteckt !</source>
-        <translation>C&apos;est ici que les souris se cachaient !</translation>
+        <translation>C&apos;est ici que les souris se cachaient&#xa0;!</translation>
     </message>
     <message>
         <source>Neues Spiel - neues Glück ?</source>
-        <translation>Nouvelle partie - nouvelle chance ?</translation>
+        <translation>Nouvelle partie - nouvelle chance&#xa0;?</translation>
     </message>
     <message>
         <source>StandartModus - die Anzahl der maximalen Versuche beträgt nun </source>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>Kellerweg 1 - 99999 Käsedorf</source>
-        <translation>1, chemin de la Cave - 99999 Fromageville</translation>
+        <translation>1, rue de la Cave - 99999 Fromageville</translation>
     </message>
     <message>
         <source>Programmsymbol</source>
@@ -250,7 +250,7 @@
     <message>
         <source>%1: nicht verfügbar</source>
         <extracomment>Said to a screen reader for the Alt key of a button that cannot be pressed now</extracomment>
-        <translation>%1 : non disponible</translation>
+        <translation>%1&#xa0;: non disponible</translation>
     </message>
 </context>
 <context>
@@ -262,17 +262,17 @@
     </message>
     <message>
         <source>Maus %1: %2</source>
-        <translation>Souris %1 : %2</translation>
+        <translation>Souris %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Spiel mit %1 Versuchen, %2 davon gemacht</source>
         <extracomment>The running game&apos;s limit and tries, as a screen reader describes the board and status line</extracomment>
-        <translation>Partie de %1 essais, essais joués : %2</translation>
+        <translation>Partie de %1 essais, essais joués&#xa0;: %2</translation>
     </message>
     <message>
         <source>Kein Spiel läuft; das nächste hat %1 Versuche</source>
         <extracomment>No game runs; %1 is the limit the next game is played with</extracomment>
-        <translation>Aucune partie en cours ; la prochaine aura %1 essais</translation>
+        <translation>Aucune partie en cours&#xa0;; la prochaine aura %1 essais</translation>
     </message>
     <message>
         <source>schon versucht</source>
@@ -308,11 +308,11 @@
     </message>
     <message>
         <source>Die Hilfedatei „%1“ hat keine Seite mit der Nummer %2.</source>
-        <translation>Le fichier d&apos;aide « %1 » n&apos;a pas de page numéro %2.</translation>
+        <translation>Le fichier d&apos;aide «&#xa0;%1&#xa0;» n&apos;a pas de page numéro %2.</translation>
     </message>
     <message>
         <source>Die Seite %1 der Hilfedatei „%2“ ist zu umfangreich, um sie anzuzeigen. %3</source>
-        <translation>La page %1 du fichier d&apos;aide « %2 » est trop volumineuse pour être affichée. %3</translation>
+        <translation>La page %1 du fichier d&apos;aide «&#xa0;%2&#xa0;» est trop volumineuse pour être affichée. %3</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -334,7 +334,7 @@
     <message>
         <source>Verweis: %1</source>
         <extracomment>Said to a screen reader when Tab reaches a link of the page; %1 is the link&apos;s text</extracomment>
-        <translation>Lien : %1</translation>
+        <translation>Lien&#xa0;: %1</translation>
     </message>
     <message>
         <source>Seite %1</source>
