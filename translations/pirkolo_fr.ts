@@ -1,0 +1,345 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="de">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>Info</source>
+        <translation>À propos de Pirkolo</translation>
+    </message>
+    <message>
+        <source>Produktname</source>
+        <translation>Nom du produit</translation>
+    </message>
+    <message>
+        <source>für WIN95 und NT 4.0</source>
+        <translation>pour WIN95 et NT 4.0</translation>
+    </message>
+    <message>
+        <source>Alles klar</source>
+        <translation>Compris&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Spielfeld</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Maus 1</source>
+        <translation>Souris 1</translation>
+    </message>
+    <message>
+        <source>Maus 2</source>
+        <translation>Souris 2</translation>
+    </message>
+    <message>
+        <source>Maus 3</source>
+        <translation>Souris 3</translation>
+    </message>
+    <message>
+        <source>Maus 4</source>
+        <translation>Souris 4</translation>
+    </message>
+    <message>
+        <source>Ziel</source>
+        <translation>Cible</translation>
+    </message>
+    <message>
+        <source>Statuszeile</source>
+        <translation>Barre d&apos;état</translation>
+    </message>
+    <message>
+        <source>&amp;Neues Spiel</source>
+        <translation>&amp;Nouveau jeu</translation>
+    </message>
+    <message>
+        <source>1&amp;0 Versuche</source>
+        <translation>1&amp;0 essais</translation>
+    </message>
+    <message>
+        <source>1&amp;2 Versuche</source>
+        <translation>1&amp;2 essais</translation>
+    </message>
+    <message>
+        <source>1&amp;5 Versuche</source>
+        <translation>1&amp;5 essais</translation>
+    </message>
+    <message>
+        <source>&amp;Basic Code</source>
+        <translation>Code &amp;Basic</translation>
+    </message>
+    <message>
+        <source>&amp;Anleitung</source>
+        <translation>&amp;Règles du jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Info Software</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>&amp;Ende</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Hier geht es zu den gigantischen CD-ROM&apos;s</source>
+        <translation>Par ici les CD-ROM &amp;gigantesques</translation>
+    </message>
+</context>
+<context>
+    <name>HilfeDatei</name>
+    <message>
+        <source>Die Hilfedatei ist kein gültiger UTF-8-Text.</source>
+        <translation>Le fichier d&apos;aide n&apos;est pas un texte UTF-8 valide.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: eine Seite beginnt mit „@page &lt;Nummer&gt; &lt;Titel&gt;“.</source>
+        <translation>Ligne %1&#xa0;: une page commence par «&#xa0;@page &lt;numéro&gt; &lt;titre&gt;&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Zeile %1: die Seite %2 gibt es schon.</source>
+        <translation>Ligne %1&#xa0;: la page %2 existe déjà.</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei enthält keine Seite.</source>
+        <translation>Le fichier d&apos;aide ne contient aucune page.</translation>
+    </message>
+    <message>
+        <source>„%1“ im Verzeichnis %2 ist keine Datei, die sich lesen lässt (sondern ein Verzeichnis, ein Gerät, eine Pipe oder ein Verweis ins Leere).</source>
+        <translation>«&#xa0;%1&#xa0;» dans le dossier %2 n&apos;est pas un fichier lisible (c&apos;est un dossier, un périphérique, un tube ou un lien qui ne mène nulle part).</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei „%1“ wurde im Verzeichnis %2 nicht gefunden.</source>
+        <translation>Le fichier d&apos;aide «&#xa0;%1&#xa0;» est introuvable dans le dossier %2.</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei %1 ist zu groß (mehr als %2 MB).</source>
+        <translation>Le fichier d&apos;aide %1 est trop gros (plus de %2 Mo).</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei %1 ist keine gewöhnliche Datei.</source>
+        <translation>Le fichier d&apos;aide %1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei %1 kann nicht gelesen werden: %2</source>
+        <translation>Impossible de lire le fichier d&apos;aide %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei %1 ist fehlerhaft. %2</source>
+        <translation>Le fichier d&apos;aide %1 est défectueux. %2</translation>
+    </message>
+    <message>
+        <source>Sie ist länger als %1 Zeichen.</source>
+        <translation>Il dépasse %1 caractères.</translation>
+    </message>
+    <message>
+        <source>Sie hat mehr als %1 Zeilen.</source>
+        <translation>Il compte plus de %1 lignes.</translation>
+    </message>
+    <message>
+        <source>Sie ist tiefer als %1 Ebenen verschachtelt.</source>
+        <translation>Il est imbriqué sur plus de %1 niveaux.</translation>
+    </message>
+    <message>
+        <source>Sie enthält ein Wort von mehr als %1 Zeichen.</source>
+        <translation>Il contient un mot de plus de %1 caractères.</translation>
+    </message>
+    <message>
+        <source>Sie enthält mehr als %1 Auszeichnungen.</source>
+        <translation>Il contient plus de %1 balises.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>Spielregeln</name>
+    <message>
+        <source>Versuch Nr.%1 - selektiertes Feld = %2,%3 - Enfernung zu </source>
+        <translation>Essai n°%1 - case choisie = %2,%3 - distance à </translation>
+    </message>
+    <message>
+        <source> Maus%1=%2</source>
+        <translation> Souris%1=%2</translation>
+    </message>
+    <message>
+        <source>Du hast Maus Nr.%1 gefunden !</source>
+        <translation>Tu as trouvé la souris n°%1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Du hast Maus Nr.%1 bereits gefunden !</source>
+        <translation>Tu as déjà trouvé la souris n°%1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Über %1 Versuche - was soll das !</source>
+        <translation>Plus de %1 essais - c&apos;est quoi ce travail&#xa0;!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Gratulation - Sie haben alle Mäuse nach %n Versuchen gefunden - neues Spiel, neues Glück ?</source>
+        <translation>
+            <numerusform>Bravo - vous avez trouvé toutes les souris en %n essai - nouvelle partie, nouvelle chance&#xa0;?</numerusform>
+            <numerusform>Bravo - vous avez trouvé toutes les souris en %n essais - nouvelle partie, nouvelle chance&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pirkolo - finde die vier versteckten Mäuse auf dem Spielfeld, bevor die Versuche ausgehen !</source>
+        <translation>Pirkolo - trouve les quatre souris cachées sur le plateau avant d&apos;avoir épuisé tes essais&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Drücken Sie bitte die Taste &quot;Neues Spiel&quot; um das Spiel zu starten !</source>
+        <translation>Appuyez sur le bouton «&#xa0;Nouveau jeu&#xa0;» pour commencer la partie&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Hier hatten sich die Mäuse versteckt !</source>
+        <translation>C&apos;est ici que les souris se cachaient&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Neues Spiel - neues Glück ?</source>
+        <translation>Nouvelle partie - nouvelle chance&#xa0;?</translation>
+    </message>
+    <message>
+        <source>StandartModus - die Anzahl der maximalen Versuche beträgt nun </source>
+        <translation>Mode standard - le nombre maximal d&apos;essais est désormais de </translation>
+    </message>
+    <message>
+        <source>ExpandModus - die Anzahl der maximalen Versuche beträgt nun </source>
+        <translation>Mode étendu - le nombre maximal d&apos;essais est désormais de </translation>
+    </message>
+    <message>
+        <source>EasyModus - die Anzahl der maximalen Versuche beträgt nun </source>
+        <translation>Mode facile - le nombre maximal d&apos;essais est désormais de </translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source> - letzte Änderung am 13.11.1998.</source>
+        <translation> - dernière modification le 13/11/1998.</translation>
+    </message>
+    <message>
+        <source>Ein Spiel der Mäusewerkstatt</source>
+        <translation>Un jeu de l&apos;Atelier des Souris</translation>
+    </message>
+    <message>
+        <source>Kellerweg 1 - 99999 Käsedorf</source>
+        <translation>1, rue de la Cave - 99999 Fromageville</translation>
+    </message>
+    <message>
+        <source>Programmsymbol</source>
+        <extracomment>The information dialog&apos;s icon, as a screen reader names it</extracomment>
+        <translation>Icône du programme</translation>
+    </message>
+    <message>
+        <source>zeigt in der Titelzeile das Datum der letzten Änderung</source>
+        <extracomment>What pressing the information dialog&apos;s icon does, as a screen reader describes it</extracomment>
+        <translation>affiche dans la barre de titre la date de la dernière modification</translation>
+    </message>
+</context>
+<context>
+    <name>TBitBtn</name>
+    <message>
+        <source>gewählt</source>
+        <extracomment>The description a screen reader reads for the button of the chosen choice (the try limit)</extracomment>
+        <translation>choisi</translation>
+    </message>
+    <message>
+        <source>%1: nicht verfügbar</source>
+        <extracomment>Said to a screen reader for the Alt key of a button that cannot be pressed now</extracomment>
+        <translation>%1&#xa0;: non disponible</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Spalte %1, Zeile %2</source>
+        <extracomment>A cell of the board as a screen reader names it: column, then row counted from the bottom</extracomment>
+        <translation>Colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <source>Maus %1: %2</source>
+        <translation>Souris %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Spiel mit %1 Versuchen, %2 davon gemacht</source>
+        <extracomment>The running game&apos;s limit and tries, as a screen reader describes the board and status line</extracomment>
+        <translation>Partie de %1 essais, essais joués&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Kein Spiel läuft; das nächste hat %1 Versuche</source>
+        <extracomment>No game runs; %1 is the limit the next game is played with</extracomment>
+        <translation>Aucune partie en cours&#xa0;; la prochaine aura %1 essais</translation>
+    </message>
+    <message>
+        <source>schon versucht</source>
+        <extracomment>Said to a screen reader when Space or Return presses the cell of the target marker, which does nothing</extracomment>
+        <translation>déjà essayée</translation>
+    </message>
+    <message>
+        <source>Das Spielfeld hat 10 mal 10 Felder. Eingabe beginnt ein Spiel, Umschalt+Tab führt zum Spielfeld, die Pfeiltasten wählen ein Feld, die Leertaste versucht es. F5 wiederholt die letzte Meldung, Alt+A öffnet die Anleitung.</source>
+        <translation>Le plateau compte 10 cases sur 10. Entrée lance une partie, Maj+Tab mène au plateau, les flèches choisissent une case et Espace la joue. F5 répète le dernier message, Alt+R ouvre les règles du jeu.</translation>
+    </message>
+</context>
+<context>
+    <name>TImage</name>
+    <message>
+        <source>Rand, %1</source>
+        <extracomment>Said to a screen reader when the cursor cannot go further; %1 names the cell it stays on</extracomment>
+        <translation>Bord, %1</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerWindow</name>
+    <message>
+        <source>Pirkolo-Hilfe</source>
+        <translation>Aide de Pirkolo</translation>
+    </message>
+    <message>
+        <source>&amp;Zurück</source>
+        <translation>&amp;Retour</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei „%1“ hat keine Seite mit der Nummer %2.</source>
+        <translation>Le fichier d&apos;aide «&#xa0;%1&#xa0;» n&apos;a pas de page numéro %2.</translation>
+    </message>
+    <message>
+        <source>Die Seite %1 der Hilfedatei „%2“ ist zu umfangreich, um sie anzuzeigen. %3</source>
+        <translation>La page %1 du fichier d&apos;aide «&#xa0;%2&#xa0;» est trop volumineuse pour être affichée. %3</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Diese Seite kann nicht gezeigt werden</source>
+        <translation>Impossible d&apos;afficher cette page</translation>
+    </message>
+    <message>
+        <source>Die Hilfe wird aus dem Spiel heraus geöffnet.</source>
+        <translation>L&apos;aide s&apos;ouvre depuis les boutons du jeu.</translation>
+    </message>
+    <message>
+        <source>Zurück zur Seite %1</source>
+        <extracomment>Said to a screen reader after &quot;Zurück&quot;; %1 is the title of the page shown again</extracomment>
+        <translation>Retour à la page %1</translation>
+    </message>
+    <message>
+        <source>Verweis: %1</source>
+        <extracomment>Said to a screen reader when Tab reaches a link of the page; %1 is the link&apos;s text</extracomment>
+        <translation>Lien&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Seite %1</source>
+        <extracomment>Said to a screen reader when a link has been followed; %1 is the title of the page it shows</extracomment>
+        <translation>Page %1</translation>
+    </message>
+</context>
+</TS>
