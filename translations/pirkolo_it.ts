@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>Kellerweg 1 - 99999 Käsedorf</source>
-        <translation>Via della Cantina 1 - 99999 Formaggiano</translation>
+        <translation>Via Cantina 1 - 99999 Formaggiano</translation>
     </message>
     <message>
         <source>Programmsymbol</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Alles klar</source>
-        <translation>Wszystko jasne</translation>
+        <translation>Rozumiem</translation>
     </message>
 </context>
 <context>
