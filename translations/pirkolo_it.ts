@@ -1,0 +1,345 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="de">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>Info</source>
+        <translation>Informazioni su Pirkolo</translation>
+    </message>
+    <message>
+        <source>Produktname</source>
+        <translation>Nome del prodotto</translation>
+    </message>
+    <message>
+        <source>für WIN95 und NT 4.0</source>
+        <translation>per WIN95 e NT 4.0</translation>
+    </message>
+    <message>
+        <source>Alles klar</source>
+        <translation>Tutto chiaro</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Spielfeld</source>
+        <translation>Campo di gioco</translation>
+    </message>
+    <message>
+        <source>Maus 1</source>
+        <translation>Topo 1</translation>
+    </message>
+    <message>
+        <source>Maus 2</source>
+        <translation>Topo 2</translation>
+    </message>
+    <message>
+        <source>Maus 3</source>
+        <translation>Topo 3</translation>
+    </message>
+    <message>
+        <source>Maus 4</source>
+        <translation>Topo 4</translation>
+    </message>
+    <message>
+        <source>Ziel</source>
+        <translation>Bersaglio</translation>
+    </message>
+    <message>
+        <source>Statuszeile</source>
+        <translation>Barra di stato</translation>
+    </message>
+    <message>
+        <source>&amp;Neues Spiel</source>
+        <translation>&amp;Nuova partita</translation>
+    </message>
+    <message>
+        <source>1&amp;0 Versuche</source>
+        <translation>1&amp;0 tentativi</translation>
+    </message>
+    <message>
+        <source>1&amp;2 Versuche</source>
+        <translation>1&amp;2 tentativi</translation>
+    </message>
+    <message>
+        <source>1&amp;5 Versuche</source>
+        <translation>1&amp;5 tentativi</translation>
+    </message>
+    <message>
+        <source>&amp;Basic Code</source>
+        <translation>Codice &amp;Basic</translation>
+    </message>
+    <message>
+        <source>&amp;Anleitung</source>
+        <translation>&amp;Istruzioni</translation>
+    </message>
+    <message>
+        <source>&amp;Info Software</source>
+        <translation>In&amp;formazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Ende</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Hier geht es zu den gigantischen CD-ROM&apos;s</source>
+        <translation>&amp;Di qua per i giganteschi CD-ROM</translation>
+    </message>
+</context>
+<context>
+    <name>HilfeDatei</name>
+    <message>
+        <source>Die Hilfedatei ist kein gültiger UTF-8-Text.</source>
+        <translation>Il file della guida non è un testo UTF-8 valido.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: eine Seite beginnt mit „@page &lt;Nummer&gt; &lt;Titel&gt;“.</source>
+        <translation>Riga %1: una pagina inizia con «@page &lt;numero&gt; &lt;titolo&gt;».</translation>
+    </message>
+    <message>
+        <source>Zeile %1: die Seite %2 gibt es schon.</source>
+        <translation>Riga %1: la pagina %2 esiste già.</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei enthält keine Seite.</source>
+        <translation>Il file della guida non contiene nessuna pagina.</translation>
+    </message>
+    <message>
+        <source>„%1“ im Verzeichnis %2 ist keine Datei, die sich lesen lässt (sondern ein Verzeichnis, ein Gerät, eine Pipe oder ein Verweis ins Leere).</source>
+        <translation>«%1» nella cartella %2 non è un file leggibile (è una cartella, un dispositivo, una pipe o un collegamento che non porta da nessuna parte).</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei „%1“ wurde im Verzeichnis %2 nicht gefunden.</source>
+        <translation>Il file della guida «%1» non si trova nella cartella %2.</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei %1 ist zu groß (mehr als %2 MB).</source>
+        <translation>Il file della guida %1 è troppo grande (più di %2 MB).</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei %1 ist keine gewöhnliche Datei.</source>
+        <translation>Il file della guida %1 non è un file regolare.</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei %1 kann nicht gelesen werden: %2</source>
+        <translation>Impossibile leggere il file della guida %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei %1 ist fehlerhaft. %2</source>
+        <translation>Il file della guida %1 è danneggiato. %2</translation>
+    </message>
+    <message>
+        <source>Sie ist länger als %1 Zeichen.</source>
+        <translation>È più lunga di %1 caratteri.</translation>
+    </message>
+    <message>
+        <source>Sie hat mehr als %1 Zeilen.</source>
+        <translation>Ha più di %1 righe.</translation>
+    </message>
+    <message>
+        <source>Sie ist tiefer als %1 Ebenen verschachtelt.</source>
+        <translation>Ha più di %1 livelli di annidamento.</translation>
+    </message>
+    <message>
+        <source>Sie enthält ein Wort von mehr als %1 Zeichen.</source>
+        <translation>Contiene una parola di più di %1 caratteri.</translation>
+    </message>
+    <message>
+        <source>Sie enthält mehr als %1 Auszeichnungen.</source>
+        <translation>Contiene più di %1 marcatori.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Information</source>
+        <translation>Informazione</translation>
+    </message>
+</context>
+<context>
+    <name>Spielregeln</name>
+    <message>
+        <source>Versuch Nr.%1 - selektiertes Feld = %2,%3 - Enfernung zu </source>
+        <translation>Tentativo n.%1 - casella scelta = %2,%3 - distanza da </translation>
+    </message>
+    <message>
+        <source> Maus%1=%2</source>
+        <translation> Topo%1=%2</translation>
+    </message>
+    <message>
+        <source>Du hast Maus Nr.%1 gefunden !</source>
+        <translation>Hai trovato il topo n.%1!</translation>
+    </message>
+    <message>
+        <source>Du hast Maus Nr.%1 bereits gefunden !</source>
+        <translation>Il topo n.%1 l&apos;hai già trovato!</translation>
+    </message>
+    <message>
+        <source>Über %1 Versuche - was soll das !</source>
+        <translation>Oltre %1 tentativi - ma insomma!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Gratulation - Sie haben alle Mäuse nach %n Versuchen gefunden - neues Spiel, neues Glück ?</source>
+        <translation>
+            <numerusform>Complimenti - hai trovato tutti i topi in %n tentativo - ci riprovi?</numerusform>
+            <numerusform>Complimenti - hai trovato tutti i topi in %n tentativi - ci riprovi?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pirkolo - finde die vier versteckten Mäuse auf dem Spielfeld, bevor die Versuche ausgehen !</source>
+        <translation>Pirkolo - trova i quattro topi nascosti nel campo di gioco prima di esaurire i tentativi!</translation>
+    </message>
+    <message>
+        <source>Drücken Sie bitte die Taste &quot;Neues Spiel&quot; um das Spiel zu starten !</source>
+        <translation>Premere il pulsante «Nuova partita» per cominciare a giocare!</translation>
+    </message>
+    <message>
+        <source>Hier hatten sich die Mäuse versteckt !</source>
+        <translation>Ecco dove si nascondevano i topi!</translation>
+    </message>
+    <message>
+        <source>Neues Spiel - neues Glück ?</source>
+        <translation>Nuova partita - sarà la volta buona?</translation>
+    </message>
+    <message>
+        <source>StandartModus - die Anzahl der maximalen Versuche beträgt nun </source>
+        <translation>Modalità standard - ora il numero massimo di tentativi è </translation>
+    </message>
+    <message>
+        <source>ExpandModus - die Anzahl der maximalen Versuche beträgt nun </source>
+        <translation>Modalità estesa - ora il numero massimo di tentativi è </translation>
+    </message>
+    <message>
+        <source>EasyModus - die Anzahl der maximalen Versuche beträgt nun </source>
+        <translation>Modalità facile - ora il numero massimo di tentativi è </translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source> - letzte Änderung am 13.11.1998.</source>
+        <translation> - ultima modifica il 13/11/1998.</translation>
+    </message>
+    <message>
+        <source>Ein Spiel der Mäusewerkstatt</source>
+        <translation>Un gioco della Bottega dei Topi</translation>
+    </message>
+    <message>
+        <source>Kellerweg 1 - 99999 Käsedorf</source>
+        <translation>Via Cantina 1 - 99999 Formaggiano</translation>
+    </message>
+    <message>
+        <source>Programmsymbol</source>
+        <extracomment>The information dialog&apos;s icon, as a screen reader names it</extracomment>
+        <translation>Icona del programma</translation>
+    </message>
+    <message>
+        <source>zeigt in der Titelzeile das Datum der letzten Änderung</source>
+        <extracomment>What pressing the information dialog&apos;s icon does, as a screen reader describes it</extracomment>
+        <translation>mostra nella barra del titolo la data dell&apos;ultima modifica</translation>
+    </message>
+</context>
+<context>
+    <name>TBitBtn</name>
+    <message>
+        <source>gewählt</source>
+        <extracomment>The description a screen reader reads for the button of the chosen choice (the try limit)</extracomment>
+        <translation>selezionato</translation>
+    </message>
+    <message>
+        <source>%1: nicht verfügbar</source>
+        <extracomment>Said to a screen reader for the Alt key of a button that cannot be pressed now</extracomment>
+        <translation>%1: non disponibile</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Spalte %1, Zeile %2</source>
+        <extracomment>A cell of the board as a screen reader names it: column, then row counted from the bottom</extracomment>
+        <translation>Colonna %1, riga %2</translation>
+    </message>
+    <message>
+        <source>Maus %1: %2</source>
+        <translation>Topo %1: %2</translation>
+    </message>
+    <message>
+        <source>Spiel mit %1 Versuchen, %2 davon gemacht</source>
+        <extracomment>The running game&apos;s limit and tries, as a screen reader describes the board and status line</extracomment>
+        <translation>Partita da %1 tentativi, usati finora: %2</translation>
+    </message>
+    <message>
+        <source>Kein Spiel läuft; das nächste hat %1 Versuche</source>
+        <extracomment>No game runs; %1 is the limit the next game is played with</extracomment>
+        <translation>Nessuna partita in corso; la prossima sarà da %1 tentativi</translation>
+    </message>
+    <message>
+        <source>schon versucht</source>
+        <extracomment>Said to a screen reader when Space or Return presses the cell of the target marker, which does nothing</extracomment>
+        <translation>già provata</translation>
+    </message>
+    <message>
+        <source>Das Spielfeld hat 10 mal 10 Felder. Eingabe beginnt ein Spiel, Umschalt+Tab führt zum Spielfeld, die Pfeiltasten wählen ein Feld, die Leertaste versucht es. F5 wiederholt die letzte Meldung, Alt+A öffnet die Anleitung.</source>
+        <translation>Il campo di gioco ha 10 per 10 caselle. Invio inizia una partita, Maiusc+Tab porta al campo di gioco, i tasti freccia scelgono una casella e la barra spaziatrice la prova. F5 ripete l&apos;ultimo messaggio, Alt+I apre le istruzioni.</translation>
+    </message>
+</context>
+<context>
+    <name>TImage</name>
+    <message>
+        <source>Rand, %1</source>
+        <extracomment>Said to a screen reader when the cursor cannot go further; %1 names the cell it stays on</extracomment>
+        <translation>Bordo, %1</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerWindow</name>
+    <message>
+        <source>Pirkolo-Hilfe</source>
+        <translation>Guida di Pirkolo</translation>
+    </message>
+    <message>
+        <source>&amp;Zurück</source>
+        <translation>&amp;Indietro</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Pagina</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei „%1“ hat keine Seite mit der Nummer %2.</source>
+        <translation>Il file della guida «%1» non ha nessuna pagina numero %2.</translation>
+    </message>
+    <message>
+        <source>Die Seite %1 der Hilfedatei „%2“ ist zu umfangreich, um sie anzuzeigen. %3</source>
+        <translation>La pagina %1 del file della guida «%2» è troppo grande per essere mostrata. %3</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Diese Seite kann nicht gezeigt werden</source>
+        <translation>Impossibile mostrare questa pagina</translation>
+    </message>
+    <message>
+        <source>Die Hilfe wird aus dem Spiel heraus geöffnet.</source>
+        <translation>La guida si apre dai pulsanti del gioco.</translation>
+    </message>
+    <message>
+        <source>Zurück zur Seite %1</source>
+        <extracomment>Said to a screen reader after &quot;Zurück&quot;; %1 is the title of the page shown again</extracomment>
+        <translation>Ritorno alla pagina %1</translation>
+    </message>
+    <message>
+        <source>Verweis: %1</source>
+        <extracomment>Said to a screen reader when Tab reaches a link of the page; %1 is the link&apos;s text</extracomment>
+        <translation>Collegamento: %1</translation>
+    </message>
+    <message>
+        <source>Seite %1</source>
+        <extracomment>Said to a screen reader when a link has been followed; %1 is the title of the page it shows</extracomment>
+        <translation>Pagina %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,346 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="de">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>Info</source>
+        <translation>O programie Pirkolo</translation>
+    </message>
+    <message>
+        <source>Produktname</source>
+        <translation>Nazwa produktu</translation>
+    </message>
+    <message>
+        <source>für WIN95 und NT 4.0</source>
+        <translation>dla WIN95 i NT 4.0</translation>
+    </message>
+    <message>
+        <source>Alles klar</source>
+        <translation>Rozumiem</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Spielfeld</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>Maus 1</source>
+        <translation>Mysz 1</translation>
+    </message>
+    <message>
+        <source>Maus 2</source>
+        <translation>Mysz 2</translation>
+    </message>
+    <message>
+        <source>Maus 3</source>
+        <translation>Mysz 3</translation>
+    </message>
+    <message>
+        <source>Maus 4</source>
+        <translation>Mysz 4</translation>
+    </message>
+    <message>
+        <source>Ziel</source>
+        <translation>Cel</translation>
+    </message>
+    <message>
+        <source>Statuszeile</source>
+        <translation>Pasek stanu</translation>
+    </message>
+    <message>
+        <source>&amp;Neues Spiel</source>
+        <translation>&amp;Nowa gra</translation>
+    </message>
+    <message>
+        <source>1&amp;0 Versuche</source>
+        <translation>1&amp;0 prób</translation>
+    </message>
+    <message>
+        <source>1&amp;2 Versuche</source>
+        <translation>1&amp;2 prób</translation>
+    </message>
+    <message>
+        <source>1&amp;5 Versuche</source>
+        <translation>1&amp;5 prób</translation>
+    </message>
+    <message>
+        <source>&amp;Basic Code</source>
+        <translation>Kod &amp;Basic</translation>
+    </message>
+    <message>
+        <source>&amp;Anleitung</source>
+        <translation>&amp;Instrukcja</translation>
+    </message>
+    <message>
+        <source>&amp;Info Software</source>
+        <translation>&amp;O programie</translation>
+    </message>
+    <message>
+        <source>&amp;Ende</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>&amp;Hier geht es zu den gigantischen CD-ROM&apos;s</source>
+        <translation>&amp;Tędy do gigantycznych płyt CD-ROM</translation>
+    </message>
+</context>
+<context>
+    <name>HilfeDatei</name>
+    <message>
+        <source>Die Hilfedatei ist kein gültiger UTF-8-Text.</source>
+        <translation>Plik pomocy nie jest poprawnym tekstem UTF-8.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: eine Seite beginnt mit „@page &lt;Nummer&gt; &lt;Titel&gt;“.</source>
+        <translation>Wiersz %1: strona zaczyna się od „@page &lt;numer&gt; &lt;tytuł&gt;”.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: die Seite %2 gibt es schon.</source>
+        <translation>Wiersz %1: strona %2 już istnieje.</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei enthält keine Seite.</source>
+        <translation>Plik pomocy nie zawiera żadnej strony.</translation>
+    </message>
+    <message>
+        <source>„%1“ im Verzeichnis %2 ist keine Datei, die sich lesen lässt (sondern ein Verzeichnis, ein Gerät, eine Pipe oder ein Verweis ins Leere).</source>
+        <translation>„%1” w katalogu %2 nie jest plikiem, który da się odczytać (to katalog, urządzenie, potok albo dowiązanie prowadzące donikąd).</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei „%1“ wurde im Verzeichnis %2 nicht gefunden.</source>
+        <translation>Nie znaleziono pliku pomocy „%1” w katalogu %2.</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei %1 ist zu groß (mehr als %2 MB).</source>
+        <translation>Plik pomocy %1 jest za duży (ponad %2 MB).</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei %1 ist keine gewöhnliche Datei.</source>
+        <translation>Plik pomocy %1 nie jest zwykłym plikiem.</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei %1 kann nicht gelesen werden: %2</source>
+        <translation>Nie można odczytać pliku pomocy %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei %1 ist fehlerhaft. %2</source>
+        <translation>Plik pomocy %1 jest uszkodzony. %2</translation>
+    </message>
+    <message>
+        <source>Sie ist länger als %1 Zeichen.</source>
+        <translation>Jest dłuższa niż %1 znaków.</translation>
+    </message>
+    <message>
+        <source>Sie hat mehr als %1 Zeilen.</source>
+        <translation>Ma ponad %1 wierszy.</translation>
+    </message>
+    <message>
+        <source>Sie ist tiefer als %1 Ebenen verschachtelt.</source>
+        <translation>Ma ponad %1 poziomów zagnieżdżenia.</translation>
+    </message>
+    <message>
+        <source>Sie enthält ein Wort von mehr als %1 Zeichen.</source>
+        <translation>Zawiera słowo dłuższe niż %1 znaków.</translation>
+    </message>
+    <message>
+        <source>Sie enthält mehr als %1 Auszeichnungen.</source>
+        <translation>Zawiera ponad %1 znaczników.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
+</context>
+<context>
+    <name>Spielregeln</name>
+    <message>
+        <source>Versuch Nr.%1 - selektiertes Feld = %2,%3 - Enfernung zu </source>
+        <translation>Próba nr %1 - wybrane pole = %2,%3 - odległości: </translation>
+    </message>
+    <message>
+        <source> Maus%1=%2</source>
+        <translation> Mysz%1=%2</translation>
+    </message>
+    <message>
+        <source>Du hast Maus Nr.%1 gefunden !</source>
+        <translation>Znaleziono mysz nr %1!</translation>
+    </message>
+    <message>
+        <source>Du hast Maus Nr.%1 bereits gefunden !</source>
+        <translation>Mysz nr %1 została już znaleziona!</translation>
+    </message>
+    <message>
+        <source>Über %1 Versuche - was soll das !</source>
+        <translation>Ponad %1 prób - no wiesz co!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Gratulation - Sie haben alle Mäuse nach %n Versuchen gefunden - neues Spiel, neues Glück ?</source>
+        <translation>
+            <numerusform>Gratulacje - wszystkie myszy znalezione, wystarczyła %n próba - gramy jeszcze raz?</numerusform>
+            <numerusform>Gratulacje - wszystkie myszy znalezione, wystarczyły %n próby - gramy jeszcze raz?</numerusform>
+            <numerusform>Gratulacje - wszystkie myszy znalezione, wystarczyło %n prób - gramy jeszcze raz?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pirkolo - finde die vier versteckten Mäuse auf dem Spielfeld, bevor die Versuche ausgehen !</source>
+        <translation>Pirkolo - znajdź cztery myszy ukryte na planszy, zanim skończą ci się próby!</translation>
+    </message>
+    <message>
+        <source>Drücken Sie bitte die Taste &quot;Neues Spiel&quot; um das Spiel zu starten !</source>
+        <translation>Proszę nacisnąć przycisk „Nowa gra”, aby rozpocząć grę!</translation>
+    </message>
+    <message>
+        <source>Hier hatten sich die Mäuse versteckt !</source>
+        <translation>Tu ukrywały się myszy!</translation>
+    </message>
+    <message>
+        <source>Neues Spiel - neues Glück ?</source>
+        <translation>Nowa gra - może tym razem się uda?</translation>
+    </message>
+    <message>
+        <source>StandartModus - die Anzahl der maximalen Versuche beträgt nun </source>
+        <translation>Tryb standardowy - maksymalna liczba prób wynosi teraz </translation>
+    </message>
+    <message>
+        <source>ExpandModus - die Anzahl der maximalen Versuche beträgt nun </source>
+        <translation>Tryb rozszerzony - maksymalna liczba prób wynosi teraz </translation>
+    </message>
+    <message>
+        <source>EasyModus - die Anzahl der maximalen Versuche beträgt nun </source>
+        <translation>Tryb łatwy - maksymalna liczba prób wynosi teraz </translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source> - letzte Änderung am 13.11.1998.</source>
+        <translation> - ostatnia zmiana: 13.11.1998.</translation>
+    </message>
+    <message>
+        <source>Ein Spiel der Mäusewerkstatt</source>
+        <translation>Gra z Mysiej Pracowni</translation>
+    </message>
+    <message>
+        <source>Kellerweg 1 - 99999 Käsedorf</source>
+        <translation>ul. Piwniczna 1 - 99-999 Serowo</translation>
+    </message>
+    <message>
+        <source>Programmsymbol</source>
+        <extracomment>The information dialog&apos;s icon, as a screen reader names it</extracomment>
+        <translation>Ikona programu</translation>
+    </message>
+    <message>
+        <source>zeigt in der Titelzeile das Datum der letzten Änderung</source>
+        <extracomment>What pressing the information dialog&apos;s icon does, as a screen reader describes it</extracomment>
+        <translation>pokazuje na pasku tytułu datę ostatniej zmiany</translation>
+    </message>
+</context>
+<context>
+    <name>TBitBtn</name>
+    <message>
+        <source>gewählt</source>
+        <extracomment>The description a screen reader reads for the button of the chosen choice (the try limit)</extracomment>
+        <translation>wybrany</translation>
+    </message>
+    <message>
+        <source>%1: nicht verfügbar</source>
+        <extracomment>Said to a screen reader for the Alt key of a button that cannot be pressed now</extracomment>
+        <translation>%1: niedostępny</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Spalte %1, Zeile %2</source>
+        <extracomment>A cell of the board as a screen reader names it: column, then row counted from the bottom</extracomment>
+        <translation>Kolumna %1, wiersz %2</translation>
+    </message>
+    <message>
+        <source>Maus %1: %2</source>
+        <translation>Mysz %1: %2</translation>
+    </message>
+    <message>
+        <source>Spiel mit %1 Versuchen, %2 davon gemacht</source>
+        <extracomment>The running game&apos;s limit and tries, as a screen reader describes the board and status line</extracomment>
+        <translation>Gra na %1 prób, wykonano: %2</translation>
+    </message>
+    <message>
+        <source>Kein Spiel läuft; das nächste hat %1 Versuche</source>
+        <extracomment>No game runs; %1 is the limit the next game is played with</extracomment>
+        <translation>Brak trwającej gry; następna będzie na %1 prób</translation>
+    </message>
+    <message>
+        <source>schon versucht</source>
+        <extracomment>Said to a screen reader when Space or Return presses the cell of the target marker, which does nothing</extracomment>
+        <translation>już sprawdzone</translation>
+    </message>
+    <message>
+        <source>Das Spielfeld hat 10 mal 10 Felder. Eingabe beginnt ein Spiel, Umschalt+Tab führt zum Spielfeld, die Pfeiltasten wählen ein Feld, die Leertaste versucht es. F5 wiederholt die letzte Meldung, Alt+A öffnet die Anleitung.</source>
+        <translation>Plansza ma 10 na 10 pól. Enter rozpoczyna grę, Shift+Tab przenosi na planszę, strzałki wybierają pole, a spacja je sprawdza. F5 powtarza ostatni komunikat, Alt+I otwiera instrukcję.</translation>
+    </message>
+</context>
+<context>
+    <name>TImage</name>
+    <message>
+        <source>Rand, %1</source>
+        <extracomment>Said to a screen reader when the cursor cannot go further; %1 names the cell it stays on</extracomment>
+        <translation>Krawędź, %1</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerWindow</name>
+    <message>
+        <source>Pirkolo-Hilfe</source>
+        <translation>Pirkolo – pomoc</translation>
+    </message>
+    <message>
+        <source>&amp;Zurück</source>
+        <translation>&amp;Wstecz</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Strona</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei „%1“ hat keine Seite mit der Nummer %2.</source>
+        <translation>Plik pomocy „%1” nie ma strony o numerze %2.</translation>
+    </message>
+    <message>
+        <source>Die Seite %1 der Hilfedatei „%2“ ist zu umfangreich, um sie anzuzeigen. %3</source>
+        <translation>Strona %1 pliku pomocy „%2” jest zbyt obszerna, by ją wyświetlić. %3</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Diese Seite kann nicht gezeigt werden</source>
+        <translation>Nie można wyświetlić tej strony</translation>
+    </message>
+    <message>
+        <source>Die Hilfe wird aus dem Spiel heraus geöffnet.</source>
+        <translation>Pomoc otwiera się przyciskami w grze.</translation>
+    </message>
+    <message>
+        <source>Zurück zur Seite %1</source>
+        <extracomment>Said to a screen reader after &quot;Zurück&quot;; %1 is the title of the page shown again</extracomment>
+        <translation>Powrót do strony %1</translation>
+    </message>
+    <message>
+        <source>Verweis: %1</source>
+        <extracomment>Said to a screen reader when Tab reaches a link of the page; %1 is the link&apos;s text</extracomment>
+        <translation>Odnośnik: %1</translation>
+    </message>
+    <message>
+        <source>Seite %1</source>
+        <extracomment>Said to a screen reader when a link has been followed; %1 is the title of the page it shows</extracomment>
+        <translation>Strona %1</translation>
+    </message>
+</context>
+</TS>
