@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>&amp;Hier geht es zu den gigantischen CD-ROM&apos;s</source>
-        <translation>من هنا إلى أقراص CD-ROM العملاقة (&amp;T)</translation>
+        <translation>من هنا إلى الأقراص المدمجة العملاقة (&amp;T)</translation>
     </message>
 </context>
 <context>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>Pirkolo - finde die vier versteckten Mäuse auf dem Spielfeld, bevor die Versuche ausgehen !</source>
-        <translation>Pirkolo - اعثر على الفئران الأربعة المختبئة في الرقعة قبل أن تنفد محاولاتك!</translation>
+        <translation>لعبة Pirkolo - اعثر على الفئران الأربعة المختبئة في الرقعة قبل أن تنفد محاولاتك!</translation>
     </message>
     <message>
         <source>Drücken Sie bitte die Taste &quot;Neues Spiel&quot; um das Spiel zu starten !</source>
