@@ -1,0 +1,346 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="de">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>Info</source>
+        <translation>О программе Pirkolo</translation>
+    </message>
+    <message>
+        <source>Produktname</source>
+        <translation>Название продукта</translation>
+    </message>
+    <message>
+        <source>für WIN95 und NT 4.0</source>
+        <translation>для WIN95 и NT 4.0</translation>
+    </message>
+    <message>
+        <source>Alles klar</source>
+        <translation>Всё ясно</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Spielfeld</source>
+        <translation>Игровое поле</translation>
+    </message>
+    <message>
+        <source>Maus 1</source>
+        <translation>Мышь 1</translation>
+    </message>
+    <message>
+        <source>Maus 2</source>
+        <translation>Мышь 2</translation>
+    </message>
+    <message>
+        <source>Maus 3</source>
+        <translation>Мышь 3</translation>
+    </message>
+    <message>
+        <source>Maus 4</source>
+        <translation>Мышь 4</translation>
+    </message>
+    <message>
+        <source>Ziel</source>
+        <translation>Мишень</translation>
+    </message>
+    <message>
+        <source>Statuszeile</source>
+        <translation>Строка состояния</translation>
+    </message>
+    <message>
+        <source>&amp;Neues Spiel</source>
+        <translation>&amp;Новая игра</translation>
+    </message>
+    <message>
+        <source>1&amp;0 Versuche</source>
+        <translation>1&amp;0 попыток</translation>
+    </message>
+    <message>
+        <source>1&amp;2 Versuche</source>
+        <translation>1&amp;2 попыток</translation>
+    </message>
+    <message>
+        <source>1&amp;5 Versuche</source>
+        <translation>1&amp;5 попыток</translation>
+    </message>
+    <message>
+        <source>&amp;Basic Code</source>
+        <translation>Код на &amp;Basic</translation>
+    </message>
+    <message>
+        <source>&amp;Anleitung</source>
+        <translation>&amp;Как играть</translation>
+    </message>
+    <message>
+        <source>&amp;Info Software</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>&amp;Ende</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>&amp;Hier geht es zu den gigantischen CD-ROM&apos;s</source>
+        <translation>&amp;Сюда, к гигантским CD-ROM</translation>
+    </message>
+</context>
+<context>
+    <name>HilfeDatei</name>
+    <message>
+        <source>Die Hilfedatei ist kein gültiger UTF-8-Text.</source>
+        <translation>Файл справки — не текст в кодировке UTF-8.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: eine Seite beginnt mit „@page &lt;Nummer&gt; &lt;Titel&gt;“.</source>
+        <translation>Строка %1: страница начинается со строки «@page &lt;номер&gt; &lt;заголовок&gt;».</translation>
+    </message>
+    <message>
+        <source>Zeile %1: die Seite %2 gibt es schon.</source>
+        <translation>Строка %1: страница %2 уже есть.</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei enthält keine Seite.</source>
+        <translation>В файле справки нет ни одной страницы.</translation>
+    </message>
+    <message>
+        <source>„%1“ im Verzeichnis %2 ist keine Datei, die sich lesen lässt (sondern ein Verzeichnis, ein Gerät, eine Pipe oder ein Verweis ins Leere).</source>
+        <translation>«%1» в папке %2 — не файл, который можно прочитать (а папка, устройство, канал или ссылка в никуда).</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei „%1“ wurde im Verzeichnis %2 nicht gefunden.</source>
+        <translation>Файл справки «%1» не найден в папке %2.</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei %1 ist zu groß (mehr als %2 MB).</source>
+        <translation>Файл справки %1 слишком велик (больше %2 МБ).</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei %1 ist keine gewöhnliche Datei.</source>
+        <translation>Файл справки %1 — не обычный файл.</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei %1 kann nicht gelesen werden: %2</source>
+        <translation>Не удаётся прочитать файл справки %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei %1 ist fehlerhaft. %2</source>
+        <translation>В файле справки %1 ошибка. %2</translation>
+    </message>
+    <message>
+        <source>Sie ist länger als %1 Zeichen.</source>
+        <translation>В ней больше %1 символов.</translation>
+    </message>
+    <message>
+        <source>Sie hat mehr als %1 Zeilen.</source>
+        <translation>В ней больше %1 строк.</translation>
+    </message>
+    <message>
+        <source>Sie ist tiefer als %1 Ebenen verschachtelt.</source>
+        <translation>Её вложенность глубже %1 уровней.</translation>
+    </message>
+    <message>
+        <source>Sie enthält ein Wort von mehr als %1 Zeichen.</source>
+        <translation>В ней есть слово длиннее %1 символов.</translation>
+    </message>
+    <message>
+        <source>Sie enthält mehr als %1 Auszeichnungen.</source>
+        <translation>В ней больше %1 элементов разметки.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+</context>
+<context>
+    <name>Spielregeln</name>
+    <message>
+        <source>Versuch Nr.%1 - selektiertes Feld = %2,%3 - Enfernung zu </source>
+        <translation>Попытка №%1 - клетка = %2,%3 - расстояние до </translation>
+    </message>
+    <message>
+        <source> Maus%1=%2</source>
+        <translation> мыши%1=%2</translation>
+    </message>
+    <message>
+        <source>Du hast Maus Nr.%1 gefunden !</source>
+        <translation>Мышь №%1 найдена!</translation>
+    </message>
+    <message>
+        <source>Du hast Maus Nr.%1 bereits gefunden !</source>
+        <translation>Мышь №%1 уже найдена!</translation>
+    </message>
+    <message>
+        <source>Über %1 Versuche - was soll das !</source>
+        <translation>Больше %1 попыток - ну куда это годится!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Gratulation - Sie haben alle Mäuse nach %n Versuchen gefunden - neues Spiel, neues Glück ?</source>
+        <translation>
+            <numerusform>Поздравляем - вы нашли всех мышей за %n попытку - сыграем ещё?</numerusform>
+            <numerusform>Поздравляем - вы нашли всех мышей за %n попытки - сыграем ещё?</numerusform>
+            <numerusform>Поздравляем - вы нашли всех мышей за %n попыток - сыграем ещё?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pirkolo - finde die vier versteckten Mäuse auf dem Spielfeld, bevor die Versuche ausgehen !</source>
+        <translation>Pirkolo - найдите на поле четырёх спрятавшихся мышей, пока не кончились попытки!</translation>
+    </message>
+    <message>
+        <source>Drücken Sie bitte die Taste &quot;Neues Spiel&quot; um das Spiel zu starten !</source>
+        <translation>Нажмите, пожалуйста, кнопку «Новая игра», чтобы начать игру!</translation>
+    </message>
+    <message>
+        <source>Hier hatten sich die Mäuse versteckt !</source>
+        <translation>Вот где прятались мыши!</translation>
+    </message>
+    <message>
+        <source>Neues Spiel - neues Glück ?</source>
+        <translation>Новая игра - может, теперь повезёт?</translation>
+    </message>
+    <message>
+        <source>StandartModus - die Anzahl der maximalen Versuche beträgt nun </source>
+        <translation>Стандартный режим - максимум попыток теперь </translation>
+    </message>
+    <message>
+        <source>ExpandModus - die Anzahl der maximalen Versuche beträgt nun </source>
+        <translation>Расширенный режим - максимум попыток теперь </translation>
+    </message>
+    <message>
+        <source>EasyModus - die Anzahl der maximalen Versuche beträgt nun </source>
+        <translation>Лёгкий режим - максимум попыток теперь </translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source> - letzte Änderung am 13.11.1998.</source>
+        <translation> - последнее изменение 13.11.1998.</translation>
+    </message>
+    <message>
+        <source>Ein Spiel der Mäusewerkstatt</source>
+        <translation>Игра от «Мышиной мастерской»</translation>
+    </message>
+    <message>
+        <source>Kellerweg 1 - 99999 Käsedorf</source>
+        <translation>Подвальный пер., 1 - 99999 Сыркино</translation>
+    </message>
+    <message>
+        <source>Programmsymbol</source>
+        <extracomment>The information dialog&apos;s icon, as a screen reader names it</extracomment>
+        <translation>Значок программы</translation>
+    </message>
+    <message>
+        <source>zeigt in der Titelzeile das Datum der letzten Änderung</source>
+        <extracomment>What pressing the information dialog&apos;s icon does, as a screen reader describes it</extracomment>
+        <translation>показывает в заголовке окна дату последнего изменения</translation>
+    </message>
+</context>
+<context>
+    <name>TBitBtn</name>
+    <message>
+        <source>gewählt</source>
+        <extracomment>The description a screen reader reads for the button of the chosen choice (the try limit)</extracomment>
+        <translation>выбрано</translation>
+    </message>
+    <message>
+        <source>%1: nicht verfügbar</source>
+        <extracomment>Said to a screen reader for the Alt key of a button that cannot be pressed now</extracomment>
+        <translation>%1: недоступно</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Spalte %1, Zeile %2</source>
+        <extracomment>A cell of the board as a screen reader names it: column, then row counted from the bottom</extracomment>
+        <translation>Столбец %1, строка %2</translation>
+    </message>
+    <message>
+        <source>Maus %1: %2</source>
+        <translation>Мышь %1: %2</translation>
+    </message>
+    <message>
+        <source>Spiel mit %1 Versuchen, %2 davon gemacht</source>
+        <extracomment>The running game&apos;s limit and tries, as a screen reader describes the board and status line</extracomment>
+        <translation>Игра на %1 попыток, сделано: %2</translation>
+    </message>
+    <message>
+        <source>Kein Spiel läuft; das nächste hat %1 Versuche</source>
+        <extracomment>No game runs; %1 is the limit the next game is played with</extracomment>
+        <translation>Игра не идёт; в следующей будет %1 попыток</translation>
+    </message>
+    <message>
+        <source>schon versucht</source>
+        <extracomment>Said to a screen reader when Space or Return presses the cell of the target marker, which does nothing</extracomment>
+        <translation>уже проверено</translation>
+    </message>
+    <message>
+        <source>Das Spielfeld hat 10 mal 10 Felder. Eingabe beginnt ein Spiel, Umschalt+Tab führt zum Spielfeld, die Pfeiltasten wählen ein Feld, die Leertaste versucht es. F5 wiederholt die letzte Meldung, Alt+A öffnet die Anleitung.</source>
+        <translation>На поле 10 на 10 клеток. Enter начинает игру, Shift+Tab переходит на поле, стрелки выбирают клетку, пробел проверяет её. F5 повторяет последнее сообщение, Alt+К открывает «Как играть».</translation>
+    </message>
+</context>
+<context>
+    <name>TImage</name>
+    <message>
+        <source>Rand, %1</source>
+        <extracomment>Said to a screen reader when the cursor cannot go further; %1 names the cell it stays on</extracomment>
+        <translation>Край, %1</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerWindow</name>
+    <message>
+        <source>Pirkolo-Hilfe</source>
+        <translation>Справка Pirkolo</translation>
+    </message>
+    <message>
+        <source>&amp;Zurück</source>
+        <translation>&amp;Назад</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Страница</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei „%1“ hat keine Seite mit der Nummer %2.</source>
+        <translation>В файле справки «%1» нет страницы с номером %2.</translation>
+    </message>
+    <message>
+        <source>Die Seite %1 der Hilfedatei „%2“ ist zu umfangreich, um sie anzuzeigen. %3</source>
+        <translation>Страница %1 файла справки «%2» слишком велика, чтобы её показать. %3</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Diese Seite kann nicht gezeigt werden</source>
+        <translation>Эту страницу невозможно показать</translation>
+    </message>
+    <message>
+        <source>Die Hilfe wird aus dem Spiel heraus geöffnet.</source>
+        <translation>Справка открывается кнопками игры.</translation>
+    </message>
+    <message>
+        <source>Zurück zur Seite %1</source>
+        <extracomment>Said to a screen reader after &quot;Zurück&quot;; %1 is the title of the page shown again</extracomment>
+        <translation>Назад, к странице %1</translation>
+    </message>
+    <message>
+        <source>Verweis: %1</source>
+        <extracomment>Said to a screen reader when Tab reaches a link of the page; %1 is the link&apos;s text</extracomment>
+        <translation>Ссылка: %1</translation>
+    </message>
+    <message>
+        <source>Seite %1</source>
+        <extracomment>Said to a screen reader when a link has been followed; %1 is the title of the page it shows</extracomment>
+        <translation>Страница %1</translation>
+    </message>
+</context>
+</TS>
