@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>&amp;Info Software</source>
-        <translation>ソフト情報(&amp;A)</translation>
+        <translation>作品情報(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Ende</source>
