@@ -1,0 +1,344 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="de">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>Info</source>
+        <translation>Pirkoloについて</translation>
+    </message>
+    <message>
+        <source>Produktname</source>
+        <translation>製品名</translation>
+    </message>
+    <message>
+        <source>für WIN95 und NT 4.0</source>
+        <translation>WIN95・NT 4.0 対応</translation>
+    </message>
+    <message>
+        <source>Alles klar</source>
+        <translation>了解</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Spielfeld</source>
+        <translation>盤面</translation>
+    </message>
+    <message>
+        <source>Maus 1</source>
+        <translation>ネズミ1</translation>
+    </message>
+    <message>
+        <source>Maus 2</source>
+        <translation>ネズミ2</translation>
+    </message>
+    <message>
+        <source>Maus 3</source>
+        <translation>ネズミ3</translation>
+    </message>
+    <message>
+        <source>Maus 4</source>
+        <translation>ネズミ4</translation>
+    </message>
+    <message>
+        <source>Ziel</source>
+        <translation>標的</translation>
+    </message>
+    <message>
+        <source>Statuszeile</source>
+        <translation>ステータスバー</translation>
+    </message>
+    <message>
+        <source>&amp;Neues Spiel</source>
+        <translation>新規ゲーム(&amp;N)</translation>
+    </message>
+    <message>
+        <source>1&amp;0 Versuche</source>
+        <translation>1&amp;0回まで</translation>
+    </message>
+    <message>
+        <source>1&amp;2 Versuche</source>
+        <translation>1&amp;2回まで</translation>
+    </message>
+    <message>
+        <source>1&amp;5 Versuche</source>
+        <translation>1&amp;5回まで</translation>
+    </message>
+    <message>
+        <source>&amp;Basic Code</source>
+        <translation>&amp;Basicコード</translation>
+    </message>
+    <message>
+        <source>&amp;Anleitung</source>
+        <translation>遊び方(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Info Software</source>
+        <translation>作品情報(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Ende</source>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Hier geht es zu den gigantischen CD-ROM&apos;s</source>
+        <translation>超巨大CD-ROMはこちら(&amp;T)</translation>
+    </message>
+</context>
+<context>
+    <name>HilfeDatei</name>
+    <message>
+        <source>Die Hilfedatei ist kein gültiger UTF-8-Text.</source>
+        <translation>ヘルプファイルが正しい UTF-8 テキストではありません。</translation>
+    </message>
+    <message>
+        <source>Zeile %1: eine Seite beginnt mit „@page &lt;Nummer&gt; &lt;Titel&gt;“.</source>
+        <translation>%1 行目: ページは「@page &lt;番号&gt; &lt;タイトル&gt;」の行で始まります。</translation>
+    </message>
+    <message>
+        <source>Zeile %1: die Seite %2 gibt es schon.</source>
+        <translation>%1 行目: ページ %2 はすでにあります。</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei enthält keine Seite.</source>
+        <translation>ヘルプファイルにページがひとつもありません。</translation>
+    </message>
+    <message>
+        <source>„%1“ im Verzeichnis %2 ist keine Datei, die sich lesen lässt (sondern ein Verzeichnis, ein Gerät, eine Pipe oder ein Verweis ins Leere).</source>
+        <translation>フォルダー %2 の「%1」は読み込めるファイルではありません(フォルダー、デバイス、パイプ、またはリンク先のないリンクです)。</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei „%1“ wurde im Verzeichnis %2 nicht gefunden.</source>
+        <translation>ヘルプファイル「%1」がフォルダー %2 に見つかりません。</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei %1 ist zu groß (mehr als %2 MB).</source>
+        <translation>ヘルプファイル %1 が大きすぎます(%2 MB を超えています)。</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei %1 ist keine gewöhnliche Datei.</source>
+        <translation>ヘルプファイル %1 は通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei %1 kann nicht gelesen werden: %2</source>
+        <translation>ヘルプファイル %1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei %1 ist fehlerhaft. %2</source>
+        <translation>ヘルプファイル %1 に誤りがあります。%2</translation>
+    </message>
+    <message>
+        <source>Sie ist länger als %1 Zeichen.</source>
+        <translation>%1 文字を超えています。</translation>
+    </message>
+    <message>
+        <source>Sie hat mehr als %1 Zeilen.</source>
+        <translation>%1 行を超えています。</translation>
+    </message>
+    <message>
+        <source>Sie ist tiefer als %1 Ebenen verschachtelt.</source>
+        <translation>入れ子が %1 段階より深くなっています。</translation>
+    </message>
+    <message>
+        <source>Sie enthält ein Wort von mehr als %1 Zeichen.</source>
+        <translation>%1 文字を超える単語があります。</translation>
+    </message>
+    <message>
+        <source>Sie enthält mehr als %1 Auszeichnungen.</source>
+        <translation>書式の指定が %1 個を超えています。</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Information</source>
+        <translation>お知らせ</translation>
+    </message>
+</context>
+<context>
+    <name>Spielregeln</name>
+    <message>
+        <source>Versuch Nr.%1 - selektiertes Feld = %2,%3 - Enfernung zu </source>
+        <translation>%1回目 - 選んだマス = %2,%3 - 距離 </translation>
+    </message>
+    <message>
+        <source> Maus%1=%2</source>
+        <translation> ネズミ%1=%2</translation>
+    </message>
+    <message>
+        <source>Du hast Maus Nr.%1 gefunden !</source>
+        <translation>ネズミ%1を見つけた！</translation>
+    </message>
+    <message>
+        <source>Du hast Maus Nr.%1 bereits gefunden !</source>
+        <translation>ネズミ%1はもう見つけてるよ！</translation>
+    </message>
+    <message>
+        <source>Über %1 Versuche - was soll das !</source>
+        <translation>%1回オーバー - もう、何やってるの！</translation>
+    </message>
+    <message numerus="yes">
+        <source>Gratulation - Sie haben alle Mäuse nach %n Versuchen gefunden - neues Spiel, neues Glück ?</source>
+        <translation>
+            <numerusform>おめでとう - %n回で全部のネズミを見つけました - もうひと勝負いかが？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pirkolo - finde die vier versteckten Mäuse auf dem Spielfeld, bevor die Versuche ausgehen !</source>
+        <translation>Pirkolo - 回数が尽きる前に、盤面に隠れた4匹のネズミを見つけよう！</translation>
+    </message>
+    <message>
+        <source>Drücken Sie bitte die Taste &quot;Neues Spiel&quot; um das Spiel zu starten !</source>
+        <translation>「新規ゲーム」ボタンを押して、ゲームを始めてください！</translation>
+    </message>
+    <message>
+        <source>Hier hatten sich die Mäuse versteckt !</source>
+        <translation>ネズミたちはここに隠れていた！</translation>
+    </message>
+    <message>
+        <source>Neues Spiel - neues Glück ?</source>
+        <translation>新規ゲーム - 今度はうまくいくかな？</translation>
+    </message>
+    <message>
+        <source>StandartModus - die Anzahl der maximalen Versuche beträgt nun </source>
+        <translation>スタンダードモード - 試せる回数の上限は </translation>
+    </message>
+    <message>
+        <source>ExpandModus - die Anzahl der maximalen Versuche beträgt nun </source>
+        <translation>エキスパンドモード - 試せる回数の上限は </translation>
+    </message>
+    <message>
+        <source>EasyModus - die Anzahl der maximalen Versuche beträgt nun </source>
+        <translation>イージーモード - 試せる回数の上限は </translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source> - letzte Änderung am 13.11.1998.</source>
+        <translation> - 最終更新 1998年11月13日</translation>
+    </message>
+    <message>
+        <source>Ein Spiel der Mäusewerkstatt</source>
+        <translation>ネズミ工房のゲーム</translation>
+    </message>
+    <message>
+        <source>Kellerweg 1 - 99999 Käsedorf</source>
+        <translation>〒999-9999 チーズ村 穴蔵通り1番地</translation>
+    </message>
+    <message>
+        <source>Programmsymbol</source>
+        <extracomment>The information dialog&apos;s icon, as a screen reader names it</extracomment>
+        <translation>プログラムのアイコン</translation>
+    </message>
+    <message>
+        <source>zeigt in der Titelzeile das Datum der letzten Änderung</source>
+        <extracomment>What pressing the information dialog&apos;s icon does, as a screen reader describes it</extracomment>
+        <translation>タイトルバーに最終更新日を表示します</translation>
+    </message>
+</context>
+<context>
+    <name>TBitBtn</name>
+    <message>
+        <source>gewählt</source>
+        <extracomment>The description a screen reader reads for the button of the chosen choice (the try limit)</extracomment>
+        <translation>選択中</translation>
+    </message>
+    <message>
+        <source>%1: nicht verfügbar</source>
+        <extracomment>Said to a screen reader for the Alt key of a button that cannot be pressed now</extracomment>
+        <translation>%1: 今は選べません</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Spalte %1, Zeile %2</source>
+        <extracomment>A cell of the board as a screen reader names it: column, then row counted from the bottom</extracomment>
+        <translation>%1列目、%2行目</translation>
+    </message>
+    <message>
+        <source>Maus %1: %2</source>
+        <translation>ネズミ%1: %2</translation>
+    </message>
+    <message>
+        <source>Spiel mit %1 Versuchen, %2 davon gemacht</source>
+        <extracomment>The running game&apos;s limit and tries, as a screen reader describes the board and status line</extracomment>
+        <translation>上限%1回のゲーム、%2回試行済み</translation>
+    </message>
+    <message>
+        <source>Kein Spiel läuft; das nächste hat %1 Versuche</source>
+        <extracomment>No game runs; %1 is the limit the next game is played with</extracomment>
+        <translation>ゲームは始まっていません。次のゲームは%1回までです</translation>
+    </message>
+    <message>
+        <source>schon versucht</source>
+        <extracomment>Said to a screen reader when Space or Return presses the cell of the target marker, which does nothing</extracomment>
+        <translation>試行済み</translation>
+    </message>
+    <message>
+        <source>Das Spielfeld hat 10 mal 10 Felder. Eingabe beginnt ein Spiel, Umschalt+Tab führt zum Spielfeld, die Pfeiltasten wählen ein Feld, die Leertaste versucht es. F5 wiederholt die letzte Meldung, Alt+A öffnet die Anleitung.</source>
+        <translation>盤面は10×10マスです。Enterでゲーム開始、Shift+Tabで盤面へ移動、矢印キーでマスを選び、スペースキーで試します。F5で最後のメッセージをもう一度聞けます。Alt+Pで遊び方を開きます。</translation>
+    </message>
+</context>
+<context>
+    <name>TImage</name>
+    <message>
+        <source>Rand, %1</source>
+        <extracomment>Said to a screen reader when the cursor cannot go further; %1 names the cell it stays on</extracomment>
+        <translation>端です、%1</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerWindow</name>
+    <message>
+        <source>Pirkolo-Hilfe</source>
+        <translation>Pirkolo ヘルプ</translation>
+    </message>
+    <message>
+        <source>&amp;Zurück</source>
+        <translation>戻る(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei „%1“ hat keine Seite mit der Nummer %2.</source>
+        <translation>ヘルプファイル「%1」に %2 番のページはありません。</translation>
+    </message>
+    <message>
+        <source>Die Seite %1 der Hilfedatei „%2“ ist zu umfangreich, um sie anzuzeigen. %3</source>
+        <translation>ヘルプファイル「%2」のページ %1 は大きすぎて表示できません。%3</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Diese Seite kann nicht gezeigt werden</source>
+        <translation>このページは表示できません</translation>
+    </message>
+    <message>
+        <source>Die Hilfe wird aus dem Spiel heraus geöffnet.</source>
+        <translation>ヘルプはゲームのボタンから開きます。</translation>
+    </message>
+    <message>
+        <source>Zurück zur Seite %1</source>
+        <extracomment>Said to a screen reader after &quot;Zurück&quot;; %1 is the title of the page shown again</extracomment>
+        <translation>「%1」のページに戻りました</translation>
+    </message>
+    <message>
+        <source>Verweis: %1</source>
+        <extracomment>Said to a screen reader when Tab reaches a link of the page; %1 is the link&apos;s text</extracomment>
+        <translation>リンク: %1</translation>
+    </message>
+    <message>
+        <source>Seite %1</source>
+        <extracomment>Said to a screen reader when a link has been followed; %1 is the title of the page it shows</extracomment>
+        <translation>ページ: %1</translation>
+    </message>
+</context>
+</TS>
