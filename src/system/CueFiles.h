@@ -27,6 +27,8 @@ public:
     enum class Outcome { Read, Missing, Interrupted };
     // The file of that name in dir, found without regard to case and read whole (at most maxBytes). Waits
     // for the answer, and also for wake to become readable: then interrupted() says whether to stop waiting.
+    // A reader that has not answered within AnswerWithinMs (stopped, or held in a file system) is killed
+    // and replaced, and the file is Missing.
     Outcome read(const QByteArray& dir, const QByteArray& name, qint64 maxBytes, int wake,
                  const std::function<bool()>& interrupted, Found* found);
 
@@ -37,6 +39,12 @@ public:
     }
 
     static constexpr const char* ProgramName = "pirkolo-cuefiles";
+    // A cue file is read in a few milliseconds, from a cold disk in tens; a second is far beyond that. A cue
+    // that came later would no longer answer its action: it sounds then, if only as the default sound. The
+    // game's pauses run on the window thread and do not wait for it.
+    static constexpr int AnswerWithinMs = 1000;
+    // At most this many killed readers still held in a file system before no other is started.
+    static constexpr size_t MaxLeftBehind = 4;
 
 private:
     bool start();
