@@ -147,27 +147,40 @@ def run_case(case):
             unmount_stalling(d)
 
 
-def run_density_case(d):
-    """A desktop that says its screen has a hundred times the usual density (as Xft.dpi: 9600 says): the game
-    starts at a density within reason, says so, and Alt+E ends it."""
-    env = dict(d.env, QT_FONT_DPI="9600")
+# Desktops whose density is beyond any screen's, by each of the factors Qt multiplies: the font DPI (as
+# Xft.dpi: 9600 says, a hundred times the usual), the user's scale factor, a factor of each screen times the
+# user's.
+DENSITY_CASES = {
+    "absurd_screen_density": {"QT_FONT_DPI": "9600"},
+    "scale_factor_beyond_bound": {"QT_SCALE_FACTOR": "8"},
+    "screen_factors_beyond_bound": {"QT_SCREEN_SCALE_FACTORS": "3", "QT_SCALE_FACTOR": "2"},
+}
+
+
+def run_density_case(d, case):
+    """The game starts at a density within reason (at most 4 times the usual), says so, keeps its name
+    through its new start, and Alt+E ends it."""
+    env = dict(d.env, **DENSITY_CASES[case])
     start = time.monotonic()
     d.start_game_under([], env=env)
     shown = time.monotonic() - start
     pid = d.game.pid
     size = d.geometry()
     width, height = size["WIDTH"], size["HEIGHT"]
+    name, memory = process_name_and_memory(pid)
     d.focus()
     t = time.monotonic()
     d.key("alt+e")
     ended = wait_for(lambda: d.game.poll() is not None, 20)
     end_took = time.monotonic() - t
     output = d.game_output()
-    print(f"  absurd_screen_density: window {width} x {height} after {shown:.1f} s, end after {end_took:.1f} s;"
-          f" stderr: {output.strip()[:300]!r}", flush=True)
+    print(f"  {case}: window {width} x {height} after {shown:.1f} s, {memory} kB resident, named {name!r},"
+          f" end after {end_took:.1f} s; stderr: {output.strip()[:300]!r}", flush=True)
     problems = []
     if width > 4 * 600 or height > 4 * 450:
         problems.append(f"the window is {width} x {height}")
+    if name != "pirkolo":
+        problems.append(f"the game started again is named {name!r}")
     if not ended:
         problems.append("Alt+E did not end the game within 20 s")
     elif d.game.returncode != 0:
@@ -179,9 +192,21 @@ def run_density_case(d):
     return problems
 
 
+def process_name_and_memory(pid):
+    """The process's name as the kernel keeps it, and its resident memory in kB."""
+    try:
+        with open(f"/proc/{pid}/comm") as f:
+            name = f.read().strip()
+        with open(f"/proc/{pid}/status") as f:
+            memory = next((line.split()[1] for line in f if line.startswith("VmRSS:")), "?")
+    except OSError:
+        return "(gone)", "?"
+    return name, memory
+
+
 def run_case_on(d, case):
-    if case == "absurd_screen_density":
-        return run_density_case(d)
+    if case in DENSITY_CASES:
+        return run_density_case(d, case)
     prefix, says, after = prepare(d, case)
     start = time.monotonic()
     d.start_game_under(prefix, cwd=getattr(d, "game_dir", None))
@@ -274,7 +299,7 @@ def main():
     cases = sys.argv[1:] or ["no_sound_server", "never_answering_sound_server", "no_dbus", "home_unset",
                              "runtime_dir_unset", "runtime_dir_hostile", "stale_socket", "directory_at_channel",
                              "few_descriptors", "working_dir_deleted", "working_dir_read_only",
-                             "sound_server_gone_mid_cue", "stalled_file_system", "absurd_screen_density"]
+                             "sound_server_gone_mid_cue", "stalled_file_system", *DENSITY_CASES]
     failed = []
     for case in cases:
         if case == "working_dir_read_only" and not can_mount():
