@@ -36,6 +36,15 @@ def prepare(d, case):
     elif case == "no_dbus":
         env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+    elif case == "no_dbus_nothing_launched":
+        # As a user of a desktop without a session bus: the game runs no dbus-launch, so no bus is left
+        # running and nothing is written under the home.
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+        d.home = env["HOME"] = os.path.join(d.tmp, "home")
+        os.makedirs(d.home)
+        d.trace = os.path.join(d.tmp, "execve.log")
+        return ["strace", "-f", "-e", "trace=execve", "-o", d.trace], None, "no_bus"
     elif case == "home_unset":
         env.pop("HOME", None)
     elif case == "runtime_dir_unset":
@@ -211,7 +220,8 @@ def run_case_on(d, case):
     start = time.monotonic()
     d.start_game_under(prefix, cwd=getattr(d, "game_dir", None))
     shown = time.monotonic() - start
-    pid = d.game.pid  # started directly (prlimit runs it in its own place)
+    # Started directly (prlimit runs it in its own place), or as strace's child.
+    pid = d.game_pid() if after == "no_bus" else d.game.pid
     if after == "delete":
         shutil.rmtree(d.data)
     if after == "read_only":
@@ -231,12 +241,14 @@ def run_case_on(d, case):
     t = time.monotonic()
     d.click(*BUTTONS["ende"])
     under_pointer = window_under_pointer(d)
-    ended = wait_for(lambda: d.game.poll() is not None, 20)
+    # Under strace the game has ended when its process has; strace itself ends with the viewer.
+    has_ended = (lambda: not processes.alive(pid)) if after == "no_bus" else (lambda: d.game.poll() is not None)
+    ended = wait_for(has_ended, 20)
     end_took = time.monotonic() - t
     if not ended:
         print(f"  {case}: not ended after 20 s; the click went to window {under_pointer} (the game's is"
               f" {d.window}); the game's threads wait in: {waiting_in(pid)}", flush=True)
-        late = wait_for(lambda: d.game.poll() is not None, 30)
+        late = wait_for(has_ended, 30)
         said = f"it ended late, {time.monotonic() - t:.1f} s after the click" if late else "not ended 50 s after"
         print(f"  {case}: {said}", flush=True)
     output = d.game_output()
@@ -247,7 +259,7 @@ def run_case_on(d, case):
         problems.append("no help window")
     if not ended:
         problems.append(f"Ende did not end the game within 20 s (windows {d.windows_named('.')})")
-    elif d.game.returncode != 0:
+    elif after != "no_bus" and d.game.returncode != 0:
         problems.append(f"exit {d.game.returncode}")
     if end_took > 1.5 + 3:
         problems.append(f"Ende took {end_took:.1f} s")
@@ -258,6 +270,36 @@ def run_case_on(d, case):
     if any(word in output for word in ("AddressSanitizer", "runtime error", "Segmentation")):
         problems.append("a crash or sanitizer report")
     end_viewers(d)
+    if after == "no_bus":
+        problems += what_a_bus_left(d)
+    return problems
+
+
+def what_a_bus_left(d):
+    """What the game and its viewer did towards a session bus of their own: programs run, processes left,
+    the bus's record under the home."""
+    try:
+        d.game.wait(10)  # strace, which ends with the viewer
+    except subprocess.TimeoutExpired:
+        return ["strace did not end after the viewer"]
+    problems = [f"exit {d.game.returncode}"] if d.game.returncode != 0 else []  # strace's is the game's
+    with open(d.trace, errors="replace") as f:
+        # By name: libdbus looks for dbus-launch along the PATH.
+        launched = sorted({os.path.basename(line.split('"')[1]) for line in f if "execve(" in line and "dbus" in line})
+    left = [pid for pid in processes.named("dbus-daemon") if d.home.encode() in b"".join(processes.environment(pid))]
+    bus_home = os.path.join(d.home, ".dbus")  # dbus-launch's record of the bus it started for the display
+    written = [os.path.join(top, name) for top, dirs, files in os.walk(bus_home) for name in dirs + files]
+    if os.path.exists(bus_home):
+        written.insert(0, bus_home)
+    print(f"  no_dbus_nothing_launched: run {launched}, bus processes left {left}, written {written}", flush=True)
+    for pid in left:
+        os.kill(pid, 15)
+    if launched:
+        problems.append(f"the game ran {launched}")
+    if left:
+        problems.append(f"a bus is left running ({left})")
+    if written:
+        problems.append(f"written under the home: {written}")
     return problems
 
 
@@ -296,7 +338,8 @@ def end_viewers(d):
 
 
 def main():
-    cases = sys.argv[1:] or ["no_sound_server", "never_answering_sound_server", "no_dbus", "home_unset",
+    cases = sys.argv[1:] or ["no_sound_server", "never_answering_sound_server", "no_dbus",
+                             "no_dbus_nothing_launched", "home_unset",
                              "runtime_dir_unset", "runtime_dir_hostile", "stale_socket", "directory_at_channel",
                              "few_descriptors", "working_dir_deleted", "working_dir_read_only",
                              "sound_server_gone_mid_cue", "stalled_file_system", *DENSITY_CASES]
