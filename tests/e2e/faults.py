@@ -213,9 +213,130 @@ def process_name_and_memory(pid):
     return name, memory
 
 
+# Help windows that cannot start: the program missing, or one that ends at once with a failure. Both games
+# run on one desktop, as AT-SPI is read from one accessibility bus in this process.
+VIEWERS_THAT_CANNOT_START = {
+    "missing": lambda d: os.path.join(d.tmp, "no-such-viewer"),
+    "failing at once": lambda d: "/bin/false",
+}
+CANNOT_START = "Die Hilfe kann nicht angezeigt werden"
+
+
+def run_viewer_case(d):
+    """A help button whose window cannot start says so in the status line (each press) and on standard error
+    (once); the game plays on, and "Ende" ends it."""
+    from pirkolo_e2e import accessible
+    problems = []
+    for how, viewer in VIEWERS_THAT_CANNOT_START.items():
+        env = dict(d.env, PIRKOLO_HELP_VIEWER=viewer(d))
+        d.start_game_under([], env=env)
+        pid = d.game.pid
+        a = accessible.Accessible(pid)
+        t = time.monotonic()
+        d.click(*BUTTONS["basic"])
+        told = wait_for(lambda: (lambda s: s if s and s.startswith(CANNOT_START) else None)(a.status()), 15)
+        told_after = time.monotonic() - t
+        d.keep_screenshot(f"viewer_{how.replace(' ', '_')}.png")
+        d.click(*BUTTONS["neu"])  # the game plays on: its banner replaces the text
+        a.wait_status(lambda s: s.startswith("Pirkolo - finde"))
+        d.click(*BUTTONS["anleitung"])  # and a second press is told again
+        again = wait_for(lambda: (lambda s: s if s and s.startswith(CANNOT_START) else None)(a.status()), 15)
+        d.click(*BUTTONS["ende"])
+        ended = wait_for(lambda: d.game.poll() is not None, 20)
+        output = d.game_output()
+        print(f"  viewer_cannot_start, {how}: told after {told_after:.1f} s: {told!r};"
+              f" stderr: {output.strip()[:300]!r}", flush=True)
+        if not told or not again:
+            problems.append(f"{how}: the status line does not tell it, it reads {a.status()!r}")
+        if output.count("cannot start") != 1:
+            problems.append(f"{how}: standard error does not say once that the help window cannot start")
+        if d.windows_named("^Pirkolo-Hilfe"):
+            problems.append(f"{how}: a help window after all")
+        if not ended:
+            problems.append(f"{how}: Ende did not end the game within 20 s")
+        elif d.game.returncode != 0:
+            problems.append(f"{how}: exit {d.game.returncode}")
+        if processes.alive(pid):
+            problems.append(f"{how}: the game process is left behind")
+    return problems
+
+
+# No help channel can be made, for a full file system where the socket would be (no inode left): the
+# runtime directory, or the temporary directory where there is no runtime directory. Each runs in a mount
+# namespace of the game's own, on a tmpfs filled to its last inode.
+FULL_CASES = {
+    "runtime_dir_full": "XDG_RUNTIME_DIR",
+    "temporary_dir_full": "TMPDIR",
+}
+FILL_AND_RUN = ('mount -t tmpfs -o size=1m,nr_inodes=2,mode=0700 tmpfs "$0" && touch "$0/full" && '
+                '! touch "$0/more" 2>/dev/null && exec "$@"')
+
+
+def one_window_titled(d, title):
+    """The help windows when there is one alone with that title; a window that goes while it is read (one
+    that gives way to another) is none."""
+    windows = d.windows_named("^Pirkolo-Hilfe")
+    if len(windows) != 1:
+        return None
+    name = d.run(["xdotool", "getwindowname", windows[0]], check=False).stdout.decode().rstrip("\n")
+    return windows if name == title else None
+
+
+def run_full_case(d, case):
+    """Help asked for three times: one help window at a time, showing the page asked for last, and one line
+    on standard error; never one window a press."""
+    full = os.path.join(d.tmp, "full")
+    os.makedirs(full)
+    env = dict(d.env, PULSE_SERVER="unix:" + os.path.join(d.env["XDG_RUNTIME_DIR"], "pulse", "native"))
+    env[FULL_CASES[case]] = full
+    if case == "temporary_dir_full":
+        env.pop("XDG_RUNTIME_DIR")
+    d.start_game_under(["unshare", "--mount", "--propagation", "private", "sh", "-c", FILL_AND_RUN, full],
+                       env=env)
+    found = wait_for(lambda: processes.mentioning("pirkolo", d.tmp), 10)  # unshare's child, by its environment
+    if not found:
+        fail("no game process")
+    pid = found[0]
+    most = 0
+    last = None
+    t = time.monotonic()
+    for button, title in [("basic", "Basic Code"), ("anleitung", "Spielanleitung"),
+                          ("cdrom", "Die gigantischen CD-ROM's")]:
+        d.click(*BUTTONS[button])
+        last = wait_for(lambda: one_window_titled(d, "Pirkolo-Hilfe - " + title), 15)
+        most = max(most, len(d.windows_named("^Pirkolo-Hilfe")), len(processes.mentioning("pirkolo-hilfe", d.tmp)))
+        if not last:
+            break
+    took = time.monotonic() - t
+    time.sleep(0.5)  # a second viewer would be on screen by now
+    windows = d.windows_named("^Pirkolo-Hilfe")
+    viewers = processes.mentioning("pirkolo-hilfe", d.tmp)
+    d.click(*BUTTONS["ende"])
+    ended = wait_for(lambda: not processes.alive(pid), 20)
+    output = d.game_output()
+    print(f"  {case}: three pages in {took:.1f} s, at most {most} help windows or viewers at a time,"
+          f" {len(windows)} window(s) and {len(viewers)} viewer(s) at the end; stderr: {output.strip()[:400]!r}",
+          flush=True)
+    problems = []
+    if not last:
+        problems.append(f"the page asked for last is not shown alone: {[d.window_name(w) for w in windows]}")
+    if most > 1 or len(windows) > 1 or len(viewers) > 1:
+        problems.append(f"more than one help window ({most} at most, {len(windows)} windows at the end)")
+    if "cannot listen" not in output:
+        problems.append("standard error does not say that the help window cannot listen")
+    if not ended:
+        problems.append("Ende did not end the game within 20 s")
+    end_viewers(d)
+    return problems
+
+
 def run_case_on(d, case):
     if case in DENSITY_CASES:
         return run_density_case(d, case)
+    if case == "viewer_cannot_start":
+        return run_viewer_case(d)
+    if case in FULL_CASES:
+        return run_full_case(d, case)
     prefix, says, after = prepare(d, case)
     start = time.monotonic()
     d.start_game_under(prefix, cwd=getattr(d, "game_dir", None))
@@ -342,10 +463,11 @@ def main():
                              "no_dbus_nothing_launched", "home_unset",
                              "runtime_dir_unset", "runtime_dir_hostile", "stale_socket", "directory_at_channel",
                              "few_descriptors", "working_dir_deleted", "working_dir_read_only",
-                             "sound_server_gone_mid_cue", "stalled_file_system", *DENSITY_CASES]
+                             "sound_server_gone_mid_cue", "stalled_file_system", *DENSITY_CASES, "viewer_cannot_start",
+                             *FULL_CASES]
     failed = []
     for case in cases:
-        if case == "working_dir_read_only" and not can_mount():
+        if (case == "working_dir_read_only" or case in FULL_CASES) and not can_mount():
             print(f"  {case}: skipped, this machine allows no mount namespace to make it", flush=True)
             TALLY.skipped += 1
             continue
