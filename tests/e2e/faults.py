@@ -73,6 +73,8 @@ def prepare(d, case):
         return ["unshare", "--mount", "--propagation", "private", "sh", "-c", script, data], None, "read_only"
     elif case == "sound_server_gone_mid_cue":
         return [], None, "kill_sound"
+    elif case == "cue_reader_stopped":
+        return [], None, "stop_reader"
     elif case == "stalled_file_system":
         mount_stalling(d)
         return [], None, "stall"
@@ -146,6 +148,38 @@ def kill_sound_server_mid_cue(d):
     server = next(p for p in d.procs if p.args[0] == "pulseaudio")
     server.kill()
     server.wait(5)
+
+
+def stop_cue_reader(d):
+    """Stops the process that reads the cue files (as a stalled file system under it holds it); returns the
+    server's event stream, which tells every stream a cue opens from here on."""
+    reader = wait_for(lambda: d.pids_of("pirkolo-cuefiles"[:15]), 10)  # the kernel keeps 15 bytes of a name
+    if not reader:
+        fail("no cue reader runs beside the game")
+    os.kill(reader[0], 19)  # SIGSTOP
+    d.stopped_reader = reader[0]
+    # Line-buffered: a block of events still in pactl's buffer would be lost when it is ended.
+    cues = subprocess.Popen(["stdbuf", "-oL", "pactl", "subscribe"], env=d.env, stdout=subprocess.PIPE,
+                            stderr=subprocess.DEVNULL)
+    d.procs.append(cues)
+    time.sleep(0.3)  # pactl's subscription made before the first click
+    return cues
+
+
+def cues_after_the_stop(d, cues):
+    """New Game's cue sounds, as the default sound once the reader has not answered in time, and so does
+    Ende's tune. (The help button's cue, asked for while New Game's waits, gives way to Ende's, as a cue cuts
+    off the one before it.)"""
+    time.sleep(0.5)
+    try:
+        os.kill(d.stopped_reader, 18)  # SIGCONT: where the game did not end it, it ends on its closed channel
+    except OSError:
+        pass
+    cues.terminate()
+    events = cues.communicate(timeout=5)[0].decode(errors="replace")
+    streams = events.count("'new' on sink-input")
+    print(f"  cue_reader_stopped: {streams} cues reached the sound server after the reader stopped", flush=True)
+    return [] if streams >= 2 else [f"{streams} of 2 cues sounded after the cue reader stopped"]
 
 
 def run_case(case):
@@ -351,6 +385,8 @@ def run_case_on(d, case):
             fail("the working directory is not read-only for the game")
     if after == "kill_sound":
         kill_sound_server_mid_cue(d)
+    if after == "stop_reader":
+        cues = stop_cue_reader(d)
     # Responsive: New Game's cue and pause, then the help button; the window title answers throughout.
     t = time.monotonic()
     d.click(*BUTTONS["neu"])
@@ -390,6 +426,8 @@ def run_case_on(d, case):
         problems.append(f"stderr does not say {says!r}")
     if any(word in output for word in ("AddressSanitizer", "runtime error", "Segmentation")):
         problems.append("a crash or sanitizer report")
+    if after == "stop_reader":
+        problems += cues_after_the_stop(d, cues)
     end_viewers(d)
     if after == "no_bus":
         problems += what_a_bus_left(d)
@@ -463,8 +501,8 @@ def main():
                              "no_dbus_nothing_launched", "home_unset",
                              "runtime_dir_unset", "runtime_dir_hostile", "stale_socket", "directory_at_channel",
                              "few_descriptors", "working_dir_deleted", "working_dir_read_only",
-                             "sound_server_gone_mid_cue", "stalled_file_system", *DENSITY_CASES, "viewer_cannot_start",
-                             *FULL_CASES]
+                             "sound_server_gone_mid_cue", "cue_reader_stopped", "stalled_file_system",
+                             *DENSITY_CASES, "viewer_cannot_start", *FULL_CASES]
     failed = []
     for case in cases:
         if (case == "working_dir_read_only" or case in FULL_CASES) and not can_mount():
