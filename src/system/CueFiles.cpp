@@ -97,6 +97,11 @@ Got readPiece(int fd, QByteArray* piece, qint64 maxBytes, int wake, const std::f
 }
 
 constexpr qint64 MaxNameBytes = 64 * 1024;
+constexpr char Hello = 'R'; // the reader's first word: it runs and takes requests
+
+Deadline after(int ms) {
+    return std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+}
 
 // The reading program beside the running executable, as the sound module is.
 std::filesystem::path programPath() {
@@ -134,6 +139,7 @@ bool CueFiles::start() {
         return false;
     channel_ = std::move(ours);
     process_ = pid;
+    up_ = false;
     return true;
 }
 
@@ -167,8 +173,6 @@ CueFiles::Outcome CueFiles::read(const QByteArray& dir, const QByteArray& name, 
         return Outcome::Read;
     }
     const uint64_t limit = uint64_t(maxBytes);
-    QByteArray answer;
-    Got got = Got::Closed;
     const auto ask = [&] {
         return writePiece(channel_.get(), dir) && writePiece(channel_.get(), name) &&
                writeAll(channel_.get(), reinterpret_cast<const char*>(&limit), sizeof limit);
@@ -178,9 +182,20 @@ CueFiles::Outcome CueFiles::read(const QByteArray& dir, const QByteArray& name, 
         letGo();
         asked = start() && ask();
     }
+    Got got = asked ? Got::All : Got::Closed;
+    if (got == Got::All && !up_) {
+        // A reader just started loads its libraries first, which a loaded machine can make slow; it says
+        // when it is up, and is given the longer time for that.
+        char hello = 0;
+        got = readExactly(channel_.get(), &hello, 1, wake, interrupted, after(StartWithinMs));
+        up_ = got == Got::All && hello == Hello;
+        if (got == Got::All && !up_)
+            got = Got::Closed;
+    }
     // A cue is wanted now: one whose file comes later than this takes the default sound instead.
-    const Deadline deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(AnswerWithinMs);
-    if (asked)
+    const Deadline deadline = after(AnswerWithinMs);
+    QByteArray answer;
+    if (got == Got::All)
         got = readPiece(channel_.get(), &answer, 1, wake, interrupted, deadline);
     if (got == Got::All && answer == "1") {
         got = readPiece(channel_.get(), &found->path, MaxNameBytes, wake, interrupted, deadline);
@@ -199,6 +214,8 @@ CueFiles::Outcome CueFiles::read(const QByteArray& dir, const QByteArray& name, 
 
 int serveCueFiles(int fd) {
     const std::function<bool()> never = [] { return false; };
+    if (!writeAll(fd, &Hello, 1))
+        return 0;
     for (;;) {
         QByteArray dir;
         QByteArray name;
