@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -98,6 +99,9 @@ struct HelpViewerProcess::Started {
     bool replaced = false; // ended by this game: no failure of its own
 };
 
+HelpViewerProcess::HelpViewerProcess() = default;
+HelpViewerProcess::~HelpViewerProcess() = default; // here, where QTimer is known
+
 void HelpViewerProcess::showContext(const QString& helpFile, int context, const QRect& gameFrame) {
     HelpRequest request = helpRequestIn(currentDirectoryBytes(), helpFile, context, gameFrame);
     request.language = spokenLanguage(*QCoreApplication::instance());
@@ -106,29 +110,61 @@ void HelpViewerProcess::showContext(const QString& helpFile, int context, const 
         // No channel to reach a viewer by: one viewer for the first request, never one a press.
         if (std::exchange(startedWithoutChannel_, true))
             return;
-    } else {
-        // Never waits: a viewer with a full queue is there, and the request would only wait behind the
-        // others.
-        switch (deliverHelpRequest(channel, request, 0)) {
-        case HelpDelivery::Delivered:
-            return;
-        case HelpDelivery::Busy:
-            if (!std::exchange(saidBusy_, true))
-                std::fprintf(stderr,
-                             "pirkolo: the help window at %s does not answer; help requests are "
-                             "dropped while it does not.\n",
-                             qPrintable(channel));
-            return;
-        case HelpDelivery::NoViewer:
-            if (started_) {
-                replaceUnreachable(channel, request);
-                return;
-            }
-            break;
-        }
+        start(request);
+        return;
     }
-    // No viewer runs: start one.
-    start(request);
+    pending_.reset(); // the page asked for now is the one to show
+    // Never waits: a viewer with a full queue is there, and the request would only wait behind the others.
+    handOver(channel, request, deliverHelpRequest(channel, request, 0));
+}
+
+void HelpViewerProcess::handOver(const QString& channel, const HelpRequest& request, HelpDelivery delivery) {
+    switch (delivery) {
+    case HelpDelivery::Delivered:
+        return;
+    case HelpDelivery::Busy:
+        if (!std::exchange(saidBusy_, true))
+            std::fprintf(stderr,
+                         "pirkolo: the help window at %s does not answer; help requests are dropped while it "
+                         "does not.\n",
+                         qPrintable(channel));
+        return;
+    case HelpDelivery::NoViewer:
+        if (!started_)
+            start(request); // no viewer runs: start one
+        else if (started_->since.elapsed() < StartsWithinMs)
+            deliverOnceListening(channel, request);
+        else
+            replaceUnreachable(channel, request);
+        return;
+    }
+}
+
+void HelpViewerProcess::deliverOnceListening(const QString& channel, const HelpRequest& request) {
+    // The viewer this game started is still coming up: the request waits for it to listen (the last one
+    // asked for, if more come meanwhile) rather than start a second viewer beside it.
+    pending_ = request;
+    pendingChannel_ = channel;
+    if (!retry_) {
+        retry_ = std::make_unique<QTimer>();
+        retry_->setInterval(RetryEveryMs);
+        QObject::connect(retry_.get(), &QTimer::timeout, [this] { retryPending(); });
+    }
+    retry_->start();
+}
+
+void HelpViewerProcess::retryPending() {
+    if (!pending_) {
+        retry_->stop();
+        return;
+    }
+    const HelpDelivery delivery = deliverHelpRequest(pendingChannel_, *pending_, 0);
+    if (delivery == HelpDelivery::NoViewer && started_ && started_->since.elapsed() < StartsWithinMs)
+        return; // not listening yet
+    retry_->stop();
+    const HelpRequest request = std::move(*pending_);
+    pending_.reset();
+    handOver(pendingChannel_, request, delivery);
 }
 
 void HelpViewerProcess::start(const HelpRequest& request) {

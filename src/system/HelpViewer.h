@@ -2,12 +2,16 @@
 #pragma once
 // How the game asks for a help page. The real one hands the request to the help viewer, starting the viewer
 // when none runs; tests put a recording one in its place.
+#include "HelpChannel.h"
 #include "HelpRequest.h"
 
 #include <QRect>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
+
+class QTimer;
 
 class HelpViewer {
 public:
@@ -41,12 +45,25 @@ public:
 
     struct Started; // the viewer this game started, while it runs
 
+    HelpViewerProcess();
+    ~HelpViewerProcess() override;
+    HelpViewerProcess(const HelpViewerProcess&) = delete;
+    HelpViewerProcess& operator=(const HelpViewerProcess&) = delete;
+
 private:
+    static constexpr int RetryEveryMs = 100;
+
+    void handOver(const QString& channel, const HelpRequest& request, HelpDelivery delivery);
     void start(const HelpRequest& request);
+    void deliverOnceListening(const QString& channel, const HelpRequest& request);
+    void retryPending();
     void replaceUnreachable(const QString& channel, const HelpRequest& request);
     void cannotStart(const QByteArray& why);
 
     std::shared_ptr<Started> started_;
+    std::optional<HelpRequest> pending_; // waits for the viewer that is coming up
+    QString pendingChannel_;
+    std::unique_ptr<QTimer> retry_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true); // for what is told after the request
     bool startedWithoutChannel_ = false;
     bool saidBusy_ = false;

@@ -318,7 +318,7 @@ def one_window_titled(d, title):
 
 def run_full_case(d, case):
     """Help asked for three times: one help window at a time, showing the page asked for last, and one line
-    on standard error; never one window a press."""
+    of the game's on standard error; never one window a press."""
     full = os.path.join(d.tmp, "full")
     os.makedirs(full)
     env = dict(d.env, PULSE_SERVER="unix:" + os.path.join(d.env["XDG_RUNTIME_DIR"], "pulse", "native"))
@@ -358,6 +358,8 @@ def run_full_case(d, case):
         problems.append(f"more than one help window ({most} at most, {len(windows)} windows at the end)")
     if "cannot listen" not in output:
         problems.append("standard error does not say that the help window cannot listen")
+    if output.count("pirkolo: the help window does not listen") != 1:
+        problems.append("the game does not say once that its help window is not reached")
     if not ended:
         problems.append("Ende did not end the game within 20 s")
     end_viewers(d)
