@@ -41,7 +41,7 @@ public:
 
     // A viewer that ends with a failure within this time of its start could not start; one that runs longer
     // and is still not reached at the channel cannot listen there.
-    static constexpr int StartsWithinMs = 3000;
+    static constexpr int StartsWithinMs = 5000;
 
     struct Started; // the viewer this game started, while it runs
 
