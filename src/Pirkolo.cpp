@@ -4,12 +4,14 @@
 #include "Translation.h"
 #include "system/Clock.h"
 #include "system/HelpViewer.h"
+#include "system/SessionBus.h"
 #include "system/SoundLoader.h"
 #include "toolkit/Application.h"
 #include "toolkit/Drawings.h"
 #include "toolkit/ScreenDensity.h"
 
 int main(int argc, char** argv) {
+    useNoSessionBusUnlessThereIsOne();
     PictureReader pictures; // decoded while the window system is connected to
     QApplication qt(argc, argv);
     keepScreenDensityInBounds(argv);

@@ -3,10 +3,12 @@
 
 #include "About.h"
 #include "system/Clock.h"
+#include "system/HelpViewer.h"
 #include "toolkit/Application.h"
 #include "toolkit/InputHold.h"
 #include "toolkit/MessageDialog.h"
 
+#include <QPointer>
 #include <random>
 
 std::array<Feld, 4> MausFeld;
@@ -29,7 +31,18 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Image3->setCellPitch({FeldBreite, FeldHoehe});
     Image3->setCellNamer([](QPoint pixel) { return feldName(FeldAusPunkt(pixel.x(), pixel.y())); });
     sprichMitScreenReader();
+    sagWennHilfeFehlt();
     BitBtn1->setFocus();
+}
+
+void TForm1::sagWennHilfeFehlt() {
+    // A help button whose window cannot start answers in the status line rather than not at all.
+    helpViewer().whenViewerCannotStart([form = QPointer<TForm1>(this)] {
+        //: The status line when the help window cannot be started (its program missing or failing)
+        const QString text = tr("Die Hilfe kann nicht angezeigt werden: das Hilfefenster startet nicht.");
+        if (form)
+            form->setzeStatus(text);
+    });
 }
 
 QString TForm1::feldName(Feld feld) {

@@ -44,6 +44,7 @@ private:
     // What a screen reader is told beyond the screen: where the mice hid, the running game's limit, which
     // limit is chosen, a press that does nothing.
     void sprichMitScreenReader();
+    void sagWennHilfeFehlt();
     static int32_t naechstesLimit();
     void Verloren();
     void Gewonnen();

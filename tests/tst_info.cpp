@@ -34,6 +34,7 @@ private slots:
     void helpButtonsPlayTheirCueWaitAndAskForTheirPage_data();
     void helpButtonsPlayTheirCueWaitAndAskForTheirPage();
     void secondHelpButtonDuringThePauseAsksFirst();
+    void aHelpWindowThatCannotStartIsToldInTheStatusLine();
     void f1OpensNoPage();
     void dialogIsFilledAndLaidOut();
     void dialogOpensOverTheMainWindowWhereverItStands();
@@ -87,6 +88,23 @@ void InfoTest::secondHelpButtonDuringThePauseAsksFirst() {
     QCOMPARE(f.help.requests[1].context, 2);
     QCOMPARE(f.help.requests[1].file, QStringLiteral("GAME.HLP"));
     QCOMPARE(f.help.requests[1].at, 780);
+}
+
+void InfoTest::aHelpWindowThatCannotStartIsToldInTheStatusLine() {
+    GameFixture f;
+    const QString banner = f.form->StatusBar1->panelText();
+    f.click(f.form->BitBtn6);
+    QCOMPARE(f.form->StatusBar1->panelText(), banner); // a viewer that starts: the status line as it was
+    f.help.cannotStart = true;
+    int64_t toldAt = -1;
+    f.clock.after(299, [&] { QCOMPARE(f.form->StatusBar1->panelText(), banner); }); // not before the pause
+    f.click(f.form->BitBtn6);
+    if (f.form->StatusBar1->panelText() != banner)
+        toldAt = f.clock.elapsed();
+    QCOMPARE(f.form->StatusBar1->panelText(),
+             QStringLiteral("Die Hilfe kann nicht angezeigt werden: das Hilfefenster startet nicht."));
+    QVERIFY(toldAt >= 300 * 2);
+    QVERIFY(!SpielLaeuft); // the game is left as it was
 }
 
 void InfoTest::f1OpensNoPage() {

@@ -9,6 +9,7 @@
 #include "TestFiles.h"
 #include "UniqueFd.h"
 #include "system/CueDecoder.h"
+#include "system/CueFiles.h"
 #include "system/PulseSound.h"
 #include "system/SoundLoader.h"
 
@@ -17,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
@@ -212,6 +214,21 @@ private:
     UniqueFd saved_;
 };
 
+// The cue readers this process has started that are running (or stopped), not those that have ended.
+QSet<pid_t> runningCueReaders() {
+    QSet<pid_t> found;
+    // The kernel keeps the first 15 bytes of a process's name.
+    const QByteArray listed = outputOf("pgrep -P " + QByteArray::number(::getpid()) + " -x " +
+                                       QByteArray(CueFiles::ProgramName).left(15));
+    for (const QByteArray& line : listed.split('\n'))
+        if (!line.isEmpty()) {
+            QFile stat("/proc/" + QString::fromLatin1(line) + "/stat");
+            if (stat.open(QIODevice::ReadOnly) && !stat.readAll().contains(") Z "))
+                found.insert(pid_t(line.toInt()));
+        }
+    return found;
+}
+
 } // namespace
 
 class PulseSoundTest : public QObject {
@@ -236,6 +253,7 @@ private slots:
     void withoutItsModuleTheGameIsSilentAndSaysSoOnce();
     void aServerThatNeverAnswersIsGivenUpOnInStatedTime();
     void aServerThatComesBackIsFoundAgain();
+    void aStoppedCueReaderIsReplacedAndTheCueStillSounds();
 
 private:
     QString serverAddress() const { return "unix:" + runtime_.filePath("native"); }
@@ -666,6 +684,39 @@ void PulseSoundTest::aServerThatComesBackIsFoundAgain() {
     }
     stopServer(pid);
     qputenv("PULSE_SERVER", server);
+}
+
+void PulseSoundTest::aStoppedCueReaderIsReplacedAndTheCueStillSounds() {
+    // The reader held still, as a stalled file system holds it (or SIGSTOP): the cue waits for it no longer
+    // than its deadline and then sounds as the default sound; the next cue finds its file by a new reader.
+    const QSet<pid_t> before = runningCueReaders();
+    PulseSound s;
+    s.play("maus.wav");
+    QVERIFY(s.settle().started.endsWith("/MAUS.WAV"));
+    const QSet<pid_t> readers = runningCueReaders() - before;
+    QCOMPARE(readers.size(), 1);
+    const pid_t stopped = *readers.begin();
+    QCOMPARE(::kill(stopped, SIGSTOP), 0);
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(msToPlay(s, "laser.wav") < PlayReturnsWithinMs);
+    const auto late = s.settle(10000);
+    const qint64 lateMs = t.elapsed();
+    ::kill(stopped, SIGCONT); // in case it was not killed: then it ends on its closed channel
+    QCOMPARE(late.handled, s.requested());
+    QCOMPARE(late.started, PulseSound::DefaultSound);
+    QVERIFY2(lateMs >= CueFiles::AnswerWithinMs - 50 && lateMs < CueFiles::AnswerWithinMs + 1000,
+             qPrintable(QString::number(lateMs)));
+    QTRY_VERIFY(!runningCueReaders().contains(stopped));
+    t.restart();
+    s.play("laser.wav");
+    const auto next = s.settle();
+    const qint64 nextMs = t.elapsed();
+    QVERIFY2(next.started.endsWith("/laser.wav"), qPrintable(next.started));
+    std::printf(
+        "stopped reader: the cue sounded as the default sound after %lld ms, the next cue found its file "
+        "in %lld ms\n",
+        static_cast<long long>(lateMs), static_cast<long long>(nextMs));
 }
 
 void PulseSoundTest::theMixerShowsTheInstalledIcon() {

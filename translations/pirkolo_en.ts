@@ -292,6 +292,11 @@
         <source>Das Spielfeld hat 10 mal 10 Felder. Eingabe beginnt ein Spiel, Umschalt+Tab führt zum Spielfeld, die Pfeiltasten wählen ein Feld, die Leertaste versucht es. F5 wiederholt die letzte Meldung, Alt+A öffnet die Anleitung.</source>
         <translation>The board has 10 by 10 cells. Return starts a game, Shift+Tab goes to the board, the arrow keys pick a cell and Space tries it. F5 repeats the last message, Alt+P opens How to Play.</translation>
     </message>
+    <message>
+        <source>Die Hilfe kann nicht angezeigt werden: das Hilfefenster startet nicht.</source>
+        <extracomment>The status line when the help window cannot be started (its program missing or failing)</extracomment>
+        <translation>Help cannot be shown: the help window does not start.</translation>
+    </message>
 </context>
 <context>
     <name>TImage</name>

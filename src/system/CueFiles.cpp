@@ -4,7 +4,9 @@
 #include "FileLookup.h"
 #include "RegularFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -41,17 +43,31 @@ bool writePiece(int fd, const QByteArray& piece) {
            writeAll(fd, piece.constData(), size_t(piece.size()));
 }
 
-// Reads exactly size bytes; waits on wake too where it is given, and gives up when interrupted() says so.
-enum class Got { All, Closed, Interrupted };
-Got readExactly(int fd, char* data, size_t size, int wake, const std::function<bool()>& interrupted) {
+using Deadline = std::chrono::steady_clock::time_point;
+
+// Milliseconds left until the deadline, for poll(); never negative.
+int msUntil(Deadline deadline) {
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return int(std::clamp<std::chrono::milliseconds::rep>(left.count(), 0, INT32_MAX));
+}
+
+// Reads exactly size bytes; waits on wake too where it is given, gives up when interrupted() says so, and
+// when the deadline passes.
+enum class Got { All, Closed, Interrupted, Late };
+Got readExactly(int fd, char* data, size_t size, int wake, const std::function<bool()>& interrupted,
+                Deadline deadline = Deadline::max()) {
     while (size > 0) {
         if (wake >= 0) {
             pollfd p[2] = {{fd, POLLIN, 0}, {wake, POLLIN, 0}};
-            if (::poll(p, 2, -1) < 0) {
+            const int ready = ::poll(p, 2, deadline == Deadline::max() ? -1 : msUntil(deadline));
+            if (ready < 0) {
                 if (errno == EINTR)
                     continue;
                 return Got::Closed;
             }
+            if (ready == 0 && msUntil(deadline) == 0)
+                return Got::Late;
             if ((p[1].revents & POLLIN) != 0 && interrupted())
                 return Got::Interrupted;
             if (p[0].revents == 0)
@@ -68,19 +84,24 @@ Got readExactly(int fd, char* data, size_t size, int wake, const std::function<b
     return Got::All;
 }
 
-Got readPiece(int fd, QByteArray* piece, qint64 maxBytes, int wake,
-              const std::function<bool()>& interrupted) {
+Got readPiece(int fd, QByteArray* piece, qint64 maxBytes, int wake, const std::function<bool()>& interrupted,
+              Deadline deadline = Deadline::max()) {
     uint64_t size = 0;
-    const Got got = readExactly(fd, reinterpret_cast<char*>(&size), sizeof size, wake, interrupted);
+    const Got got = readExactly(fd, reinterpret_cast<char*>(&size), sizeof size, wake, interrupted, deadline);
     if (got != Got::All)
         return got;
     if (size > uint64_t(maxBytes))
         return Got::Closed;
     piece->resize(qsizetype(size));
-    return readExactly(fd, piece->data(), size_t(size), wake, interrupted);
+    return readExactly(fd, piece->data(), size_t(size), wake, interrupted, deadline);
 }
 
 constexpr qint64 MaxNameBytes = 64 * 1024;
+constexpr char Hello = 'R'; // the reader's first word: it runs and takes requests
+
+Deadline after(int ms) {
+    return std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+}
 
 // The reading program beside the running executable, as the sound module is.
 std::filesystem::path programPath() {
@@ -118,6 +139,7 @@ bool CueFiles::start() {
         return false;
     channel_ = std::move(ours);
     process_ = pid;
+    up_ = false;
     return true;
 }
 
@@ -137,6 +159,10 @@ CueFiles::Outcome CueFiles::read(const QByteArray& dir, const QByteArray& name, 
                                  const std::function<bool()>& interrupted, Found* found) {
     for (auto it = leftBehind_.begin(); it != leftBehind_.end();)
         it = ::waitpid(*it, nullptr, WNOHANG) == 0 ? it + 1 : leftBehind_.erase(it);
+    // Readers that did not answer in time and are not gone even though killed wait in a file system that
+    // holds them: another would only join them. The cue takes the default sound until one of them has gone.
+    if (!channel_ && leftBehind_.size() >= MaxLeftBehind)
+        return Outcome::Missing;
     if (!channel_ && !start()) {
         // No reading process to be had: the file is read here, as it would be there.
         const auto path = findFileIgnoringCase(dir, name);
@@ -147,8 +173,6 @@ CueFiles::Outcome CueFiles::read(const QByteArray& dir, const QByteArray& name, 
         return Outcome::Read;
     }
     const uint64_t limit = uint64_t(maxBytes);
-    QByteArray answer;
-    Got got = Got::Closed;
     const auto ask = [&] {
         return writePiece(channel_.get(), dir) && writePiece(channel_.get(), name) &&
                writeAll(channel_.get(), reinterpret_cast<const char*>(&limit), sizeof limit);
@@ -158,23 +182,40 @@ CueFiles::Outcome CueFiles::read(const QByteArray& dir, const QByteArray& name, 
         letGo();
         asked = start() && ask();
     }
-    if (asked)
-        got = readPiece(channel_.get(), &answer, 1, wake, interrupted);
+    Got got = asked ? Got::All : Got::Closed;
+    if (got == Got::All && !up_) {
+        // A reader just started loads its libraries first, which a loaded machine can make slow; it says
+        // when it is up, and is given the longer time for that.
+        char hello = 0;
+        got = readExactly(channel_.get(), &hello, 1, wake, interrupted, after(StartWithinMs));
+        up_ = got == Got::All && hello == Hello;
+        if (got == Got::All && !up_)
+            got = Got::Closed;
+    }
+    // A cue is wanted now: one whose file comes later than this takes the default sound instead.
+    const Deadline deadline = after(AnswerWithinMs);
+    QByteArray answer;
+    if (got == Got::All)
+        got = readPiece(channel_.get(), &answer, 1, wake, interrupted, deadline);
     if (got == Got::All && answer == "1") {
-        got = readPiece(channel_.get(), &found->path, MaxNameBytes, wake, interrupted);
+        got = readPiece(channel_.get(), &found->path, MaxNameBytes, wake, interrupted, deadline);
         if (got == Got::All)
-            got = readPiece(channel_.get(), &found->bytes, maxBytes, wake, interrupted);
+            got = readPiece(channel_.get(), &found->bytes, maxBytes, wake, interrupted, deadline);
         if (got == Got::All)
             return Outcome::Read;
     } else if (got == Got::All) {
         return Outcome::Missing;
     }
-    letGo(); // out of step with it, or it is gone: the next cue starts another
+    letGo(); // out of step with it, late, or gone: another takes its place
+    if (got == Got::Late)
+        prepare(); // at once, so that the next cue does not wait for it to start
     return got == Got::Interrupted ? Outcome::Interrupted : Outcome::Missing;
 }
 
 int serveCueFiles(int fd) {
     const std::function<bool()> never = [] { return false; };
+    if (!writeAll(fd, &Hello, 1))
+        return 0;
     for (;;) {
         QByteArray dir;
         QByteArray name;

@@ -27,6 +27,8 @@ public:
     enum class Outcome { Read, Missing, Interrupted };
     // The file of that name in dir, found without regard to case and read whole (at most maxBytes). Waits
     // for the answer, and also for wake to become readable: then interrupted() says whether to stop waiting.
+    // A reader that has not answered within AnswerWithinMs (stopped, or held in a file system) is killed
+    // and replaced, and the file is Missing; a reader just started may take StartWithinMs to be up first.
     Outcome read(const QByteArray& dir, const QByteArray& name, qint64 maxBytes, int wake,
                  const std::function<bool()>& interrupted, Found* found);
 
@@ -37,6 +39,15 @@ public:
     }
 
     static constexpr const char* ProgramName = "pirkolo-cuefiles";
+    // A cue file is read in a few milliseconds, from a cold disk in tens; a second is far beyond that. A cue
+    // that came later would no longer answer its action: it sounds then, if only as the default sound. The
+    // game's pauses run on the window thread and do not wait for it.
+    static constexpr int AnswerWithinMs = 1000;
+    // A reader just started loads its libraries first, which a loaded machine or a sanitizer's build can
+    // make take seconds; it is started ahead of the cue that needs it, so this is seldom waited for.
+    static constexpr int StartWithinMs = 5000;
+    // At most this many killed readers still held in a file system before no other is started.
+    static constexpr size_t MaxLeftBehind = 4;
 
 private:
     bool start();
@@ -44,6 +55,7 @@ private:
 
     UniqueFd channel_;
     pid_t process_ = -1;
+    bool up_ = false;               // the running reader has said that it takes requests
     std::vector<pid_t> leftBehind_; // reading processes given up on, reaped once they have ended
 };
 

@@ -36,6 +36,15 @@ def prepare(d, case):
     elif case == "no_dbus":
         env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+    elif case == "no_dbus_nothing_launched":
+        # As a user of a desktop without a session bus: the game runs no dbus-launch, so no bus is left
+        # running and nothing is written under the home.
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+        d.home = env["HOME"] = os.path.join(d.tmp, "home")
+        os.makedirs(d.home)
+        d.trace = os.path.join(d.tmp, "execve.log")
+        return ["strace", "-f", "-e", "trace=execve", "-o", d.trace], None, "no_bus"
     elif case == "home_unset":
         env.pop("HOME", None)
     elif case == "runtime_dir_unset":
@@ -64,6 +73,8 @@ def prepare(d, case):
         return ["unshare", "--mount", "--propagation", "private", "sh", "-c", script, data], None, "read_only"
     elif case == "sound_server_gone_mid_cue":
         return [], None, "kill_sound"
+    elif case == "cue_reader_stopped":
+        return [], None, "stop_reader"
     elif case == "stalled_file_system":
         mount_stalling(d)
         return [], None, "stall"
@@ -139,6 +150,38 @@ def kill_sound_server_mid_cue(d):
     server.wait(5)
 
 
+def stop_cue_reader(d):
+    """Stops the process that reads the cue files (as a stalled file system under it holds it); returns the
+    server's event stream, which tells every stream a cue opens from here on."""
+    reader = wait_for(lambda: d.pids_of("pirkolo-cuefiles"[:15]), 10)  # the kernel keeps 15 bytes of a name
+    if not reader:
+        fail("no cue reader runs beside the game")
+    os.kill(reader[0], 19)  # SIGSTOP
+    d.stopped_reader = reader[0]
+    # Line-buffered: a block of events still in pactl's buffer would be lost when it is ended.
+    cues = subprocess.Popen(["stdbuf", "-oL", "pactl", "subscribe"], env=d.env, stdout=subprocess.PIPE,
+                            stderr=subprocess.DEVNULL)
+    d.procs.append(cues)
+    time.sleep(0.3)  # pactl's subscription made before the first click
+    return cues
+
+
+def cues_after_the_stop(d, cues):
+    """New Game's cue sounds, as the default sound once the reader has not answered in time, and so does
+    Ende's tune. (The help button's cue, asked for while New Game's waits, gives way to Ende's, as a cue cuts
+    off the one before it.)"""
+    time.sleep(0.5)
+    try:
+        os.kill(d.stopped_reader, 18)  # SIGCONT: where the game did not end it, it ends on its closed channel
+    except OSError:
+        pass
+    cues.terminate()
+    events = cues.communicate(timeout=5)[0].decode(errors="replace")
+    streams = events.count("'new' on sink-input")
+    print(f"  cue_reader_stopped: {streams} cues reached the sound server after the reader stopped", flush=True)
+    return [] if streams >= 2 else [f"{streams} of 2 cues sounded after the cue reader stopped"]
+
+
 def run_case(case):
     with desktop.Desktop() as d:
         try:
@@ -147,27 +190,40 @@ def run_case(case):
             unmount_stalling(d)
 
 
-def run_density_case(d):
-    """A desktop that says its screen has a hundred times the usual density (as Xft.dpi: 9600 says): the game
-    starts at a density within reason, says so, and Alt+E ends it."""
-    env = dict(d.env, QT_FONT_DPI="9600")
+# Desktops whose density is beyond any screen's, by each of the factors Qt multiplies: the font DPI (as
+# Xft.dpi: 9600 says, a hundred times the usual), the user's scale factor, a factor of each screen times the
+# user's.
+DENSITY_CASES = {
+    "absurd_screen_density": {"QT_FONT_DPI": "9600"},
+    "scale_factor_beyond_bound": {"QT_SCALE_FACTOR": "8"},
+    "screen_factors_beyond_bound": {"QT_SCREEN_SCALE_FACTORS": "3", "QT_SCALE_FACTOR": "2"},
+}
+
+
+def run_density_case(d, case):
+    """The game starts at a density within reason (at most 4 times the usual), says so, keeps its name
+    through its new start, and Alt+E ends it."""
+    env = dict(d.env, **DENSITY_CASES[case])
     start = time.monotonic()
     d.start_game_under([], env=env)
     shown = time.monotonic() - start
     pid = d.game.pid
     size = d.geometry()
     width, height = size["WIDTH"], size["HEIGHT"]
+    name, memory = process_name_and_memory(pid)
     d.focus()
     t = time.monotonic()
     d.key("alt+e")
     ended = wait_for(lambda: d.game.poll() is not None, 20)
     end_took = time.monotonic() - t
     output = d.game_output()
-    print(f"  absurd_screen_density: window {width} x {height} after {shown:.1f} s, end after {end_took:.1f} s;"
-          f" stderr: {output.strip()[:300]!r}", flush=True)
+    print(f"  {case}: window {width} x {height} after {shown:.1f} s, {memory} kB resident, named {name!r},"
+          f" end after {end_took:.1f} s; stderr: {output.strip()[:300]!r}", flush=True)
     problems = []
     if width > 4 * 600 or height > 4 * 450:
         problems.append(f"the window is {width} x {height}")
+    if name != "pirkolo":
+        problems.append(f"the game started again is named {name!r}")
     if not ended:
         problems.append("Alt+E did not end the game within 20 s")
     elif d.game.returncode != 0:
@@ -179,14 +235,150 @@ def run_density_case(d):
     return problems
 
 
+def process_name_and_memory(pid):
+    """The process's name as the kernel keeps it, and its resident memory in kB."""
+    try:
+        with open(f"/proc/{pid}/comm") as f:
+            name = f.read().strip()
+        with open(f"/proc/{pid}/status") as f:
+            memory = next((line.split()[1] for line in f if line.startswith("VmRSS:")), "?")
+    except OSError:
+        return "(gone)", "?"
+    return name, memory
+
+
+# Help windows that cannot start: the program missing, or one that ends at once with a failure. Both games
+# run on one desktop, as AT-SPI is read from one accessibility bus in this process.
+VIEWERS_THAT_CANNOT_START = {
+    "missing": lambda d: os.path.join(d.tmp, "no-such-viewer"),
+    "failing at once": lambda d: "/bin/false",
+}
+CANNOT_START = "Die Hilfe kann nicht angezeigt werden"
+
+
+def run_viewer_case(d):
+    """A help button whose window cannot start says so in the status line (each press) and on standard error
+    (once); the game plays on, and "Ende" ends it."""
+    from pirkolo_e2e import accessible
+    problems = []
+    for how, viewer in VIEWERS_THAT_CANNOT_START.items():
+        env = dict(d.env, PIRKOLO_HELP_VIEWER=viewer(d))
+        d.start_game_under([], env=env)
+        pid = d.game.pid
+        a = accessible.Accessible(pid)
+        t = time.monotonic()
+        d.click(*BUTTONS["basic"])
+        told = wait_for(lambda: (lambda s: s if s and s.startswith(CANNOT_START) else None)(a.status()), 15)
+        told_after = time.monotonic() - t
+        d.keep_screenshot(f"viewer_{how.replace(' ', '_')}.png")
+        d.click(*BUTTONS["neu"])  # the game plays on: its banner replaces the text
+        a.wait_status(lambda s: s.startswith("Pirkolo - finde"))
+        d.click(*BUTTONS["anleitung"])  # and a second press is told again
+        again = wait_for(lambda: (lambda s: s if s and s.startswith(CANNOT_START) else None)(a.status()), 15)
+        d.click(*BUTTONS["ende"])
+        ended = wait_for(lambda: d.game.poll() is not None, 20)
+        output = d.game_output()
+        print(f"  viewer_cannot_start, {how}: told after {told_after:.1f} s: {told!r};"
+              f" stderr: {output.strip()[:300]!r}", flush=True)
+        if not told or not again:
+            problems.append(f"{how}: the status line does not tell it, it reads {a.status()!r}")
+        if output.count("cannot start") != 1:
+            problems.append(f"{how}: standard error does not say once that the help window cannot start")
+        if d.windows_named("^Pirkolo-Hilfe"):
+            problems.append(f"{how}: a help window after all")
+        if not ended:
+            problems.append(f"{how}: Ende did not end the game within 20 s")
+        elif d.game.returncode != 0:
+            problems.append(f"{how}: exit {d.game.returncode}")
+        if processes.alive(pid):
+            problems.append(f"{how}: the game process is left behind")
+    return problems
+
+
+# No help channel can be made, for a full file system where the socket would be (no inode left): the
+# runtime directory, or the temporary directory where there is no runtime directory. Each runs in a mount
+# namespace of the game's own, on a tmpfs filled to its last inode.
+FULL_CASES = {
+    "runtime_dir_full": "XDG_RUNTIME_DIR",
+    "temporary_dir_full": "TMPDIR",
+}
+FILL_AND_RUN = ('mount -t tmpfs -o size=1m,nr_inodes=2,mode=0700 tmpfs "$0" && touch "$0/full" && '
+                '! touch "$0/more" 2>/dev/null && exec "$@"')
+
+
+def one_window_titled(d, title):
+    """The help windows when there is one alone with that title; a window that goes while it is read (one
+    that gives way to another) is none."""
+    windows = d.windows_named("^Pirkolo-Hilfe")
+    if len(windows) != 1:
+        return None
+    name = d.run(["xdotool", "getwindowname", windows[0]], check=False).stdout.decode().rstrip("\n")
+    return windows if name == title else None
+
+
+def run_full_case(d, case):
+    """Help asked for three times: one help window at a time, showing the page asked for last, and one line
+    of the game's on standard error; never one window a press."""
+    full = os.path.join(d.tmp, "full")
+    os.makedirs(full)
+    env = dict(d.env, PULSE_SERVER="unix:" + os.path.join(d.env["XDG_RUNTIME_DIR"], "pulse", "native"))
+    env[FULL_CASES[case]] = full
+    if case == "temporary_dir_full":
+        env.pop("XDG_RUNTIME_DIR")
+    d.start_game_under(["unshare", "--mount", "--propagation", "private", "sh", "-c", FILL_AND_RUN, full],
+                       env=env)
+    found = wait_for(lambda: processes.mentioning("pirkolo", d.tmp), 10)  # unshare's child, by its environment
+    if not found:
+        fail("no game process")
+    pid = found[0]
+    most = 0
+    last = None
+    t = time.monotonic()
+    for button, title in [("basic", "Basic Code"), ("anleitung", "Spielanleitung"),
+                          ("cdrom", "Die gigantischen CD-ROM's")]:
+        d.click(*BUTTONS[button])
+        last = wait_for(lambda: one_window_titled(d, "Pirkolo-Hilfe - " + title), 15)
+        most = max(most, len(d.windows_named("^Pirkolo-Hilfe")), len(processes.mentioning("pirkolo-hilfe", d.tmp)))
+        if not last:
+            break
+    took = time.monotonic() - t
+    time.sleep(0.5)  # a second viewer would be on screen by now
+    windows = d.windows_named("^Pirkolo-Hilfe")
+    viewers = processes.mentioning("pirkolo-hilfe", d.tmp)
+    d.click(*BUTTONS["ende"])
+    ended = wait_for(lambda: not processes.alive(pid), 20)
+    output = d.game_output()
+    print(f"  {case}: three pages in {took:.1f} s, at most {most} help windows or viewers at a time,"
+          f" {len(windows)} window(s) and {len(viewers)} viewer(s) at the end; stderr: {output.strip()[:400]!r}",
+          flush=True)
+    problems = []
+    if not last:
+        problems.append(f"the page asked for last is not shown alone: {[d.window_name(w) for w in windows]}")
+    if most > 1 or len(windows) > 1 or len(viewers) > 1:
+        problems.append(f"more than one help window ({most} at most, {len(windows)} windows at the end)")
+    if "cannot listen" not in output:
+        problems.append("standard error does not say that the help window cannot listen")
+    if output.count("pirkolo: the help window does not listen") != 1:
+        problems.append("the game does not say once that its help window is not reached")
+    if not ended:
+        problems.append("Ende did not end the game within 20 s")
+    end_viewers(d)
+    return problems
+
+
 def run_case_on(d, case):
-    if case == "absurd_screen_density":
-        return run_density_case(d)
+    if case in DENSITY_CASES:
+        return run_density_case(d, case)
+    if case == "viewer_cannot_start":
+        return run_viewer_case(d)
+    if case in FULL_CASES:
+        return run_full_case(d, case)
     prefix, says, after = prepare(d, case)
     start = time.monotonic()
     d.start_game_under(prefix, cwd=getattr(d, "game_dir", None))
     shown = time.monotonic() - start
-    pid = d.game.pid  # started directly (prlimit runs it in its own place)
+    # Started directly (prlimit runs it in its own place), or as strace's child.
+    pid = d.game_pid() if after == "no_bus" else d.game.pid
     if after == "delete":
         shutil.rmtree(d.data)
     if after == "read_only":
@@ -195,6 +387,8 @@ def run_case_on(d, case):
             fail("the working directory is not read-only for the game")
     if after == "kill_sound":
         kill_sound_server_mid_cue(d)
+    if after == "stop_reader":
+        cues = stop_cue_reader(d)
     # Responsive: New Game's cue and pause, then the help button; the window title answers throughout.
     t = time.monotonic()
     d.click(*BUTTONS["neu"])
@@ -206,12 +400,14 @@ def run_case_on(d, case):
     t = time.monotonic()
     d.click(*BUTTONS["ende"])
     under_pointer = window_under_pointer(d)
-    ended = wait_for(lambda: d.game.poll() is not None, 20)
+    # Under strace the game has ended when its process has; strace itself ends with the viewer.
+    has_ended = (lambda: not processes.alive(pid)) if after == "no_bus" else (lambda: d.game.poll() is not None)
+    ended = wait_for(has_ended, 20)
     end_took = time.monotonic() - t
     if not ended:
         print(f"  {case}: not ended after 20 s; the click went to window {under_pointer} (the game's is"
               f" {d.window}); the game's threads wait in: {waiting_in(pid)}", flush=True)
-        late = wait_for(lambda: d.game.poll() is not None, 30)
+        late = wait_for(has_ended, 30)
         said = f"it ended late, {time.monotonic() - t:.1f} s after the click" if late else "not ended 50 s after"
         print(f"  {case}: {said}", flush=True)
     output = d.game_output()
@@ -222,7 +418,7 @@ def run_case_on(d, case):
         problems.append("no help window")
     if not ended:
         problems.append(f"Ende did not end the game within 20 s (windows {d.windows_named('.')})")
-    elif d.game.returncode != 0:
+    elif after != "no_bus" and d.game.returncode != 0:
         problems.append(f"exit {d.game.returncode}")
     if end_took > 1.5 + 3:
         problems.append(f"Ende took {end_took:.1f} s")
@@ -232,7 +428,39 @@ def run_case_on(d, case):
         problems.append(f"stderr does not say {says!r}")
     if any(word in output for word in ("AddressSanitizer", "runtime error", "Segmentation")):
         problems.append("a crash or sanitizer report")
+    if after == "stop_reader":
+        problems += cues_after_the_stop(d, cues)
     end_viewers(d)
+    if after == "no_bus":
+        problems += what_a_bus_left(d)
+    return problems
+
+
+def what_a_bus_left(d):
+    """What the game and its viewer did towards a session bus of their own: programs run, processes left,
+    the bus's record under the home."""
+    try:
+        d.game.wait(10)  # strace, which ends with the viewer
+    except subprocess.TimeoutExpired:
+        return ["strace did not end after the viewer"]
+    problems = [f"exit {d.game.returncode}"] if d.game.returncode != 0 else []  # strace's is the game's
+    with open(d.trace, errors="replace") as f:
+        # By name: libdbus looks for dbus-launch along the PATH.
+        launched = sorted({os.path.basename(line.split('"')[1]) for line in f if "execve(" in line and "dbus" in line})
+    left = [pid for pid in processes.named("dbus-daemon") if d.home.encode() in b"".join(processes.environment(pid))]
+    bus_home = os.path.join(d.home, ".dbus")  # dbus-launch's record of the bus it started for the display
+    written = [os.path.join(top, name) for top, dirs, files in os.walk(bus_home) for name in dirs + files]
+    if os.path.exists(bus_home):
+        written.insert(0, bus_home)
+    print(f"  no_dbus_nothing_launched: run {launched}, bus processes left {left}, written {written}", flush=True)
+    for pid in left:
+        os.kill(pid, 15)
+    if launched:
+        problems.append(f"the game ran {launched}")
+    if left:
+        problems.append(f"a bus is left running ({left})")
+    if written:
+        problems.append(f"written under the home: {written}")
     return problems
 
 
@@ -271,13 +499,15 @@ def end_viewers(d):
 
 
 def main():
-    cases = sys.argv[1:] or ["no_sound_server", "never_answering_sound_server", "no_dbus", "home_unset",
+    cases = sys.argv[1:] or ["no_sound_server", "never_answering_sound_server", "no_dbus",
+                             "no_dbus_nothing_launched", "home_unset",
                              "runtime_dir_unset", "runtime_dir_hostile", "stale_socket", "directory_at_channel",
                              "few_descriptors", "working_dir_deleted", "working_dir_read_only",
-                             "sound_server_gone_mid_cue", "stalled_file_system", "absurd_screen_density"]
+                             "sound_server_gone_mid_cue", "cue_reader_stopped", "stalled_file_system",
+                             *DENSITY_CASES, "viewer_cannot_start", *FULL_CASES]
     failed = []
     for case in cases:
-        if case == "working_dir_read_only" and not can_mount():
+        if (case == "working_dir_read_only" or case in FULL_CASES) and not can_mount():
             TALLY.skip(case, "this machine allows no mount namespace to make it")
             continue
         if case == "stalled_file_system" and not can_fuse():

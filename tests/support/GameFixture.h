@@ -44,7 +44,10 @@ public:
     explicit RecordingHelp(VirtualClock& clock) : clock_(clock) {}
     void showContext(const QString& helpFile, int context, const QRect& gameFrame) override {
         requests.push_back({helpFile, context, clock_.elapsed(), gameFrame});
+        if (cannotStart)
+            tellViewerCannotStart();
     }
+    bool cannotStart = false; // as where the viewer is missing, or fails at once
     struct Request {
         QString file;
         int context;
