@@ -84,10 +84,10 @@ stage() {
     watcher=$!
     # The command runs in a shell of its own that stops at its first failing command (not on the left of ||
     # or &&, where the shell would take no notice of set -e), with no terminal input; each of its lines goes
-    # to its log and, with the stage's name in front, to the output (a line at a time, so that the lanes'
-    # lines do not mix).
+    # to its log and, with the stage's name in front, to the output (sed reads and writes a line at a time,
+    # where mawk would wait for a block, so that the lanes' lines come as they are written and do not mix).
     (set -euo pipefail; PIRKOLO_SKIPS=$logs/$id.skips "$@") </dev/null 2>&1 | tee -a "$log" |
-        awk -v name="[$name] " '{ print name $0; fflush() }'
+        sed -u "s|^|[$name] |"
     status=${PIPESTATUS[0]}
     kill "$watcher" 2>/dev/null
     wait "$watcher" 2>/dev/null
