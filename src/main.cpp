@@ -33,9 +33,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 }
 
 QString TForm1::feldName(Feld feld) {
-    // Words between the numbers: a voice reads "3,10" as a figure.
-    //: A cell of the board as a screen reader names it: column, then row counted from the bottom
-    return tr("Spalte %1, Zeile %2").arg(feld.X).arg(feld.Y);
+    return FeldName(feld);
 }
 
 void TForm1::sprichMitScreenReader() {
@@ -49,12 +47,8 @@ void TForm1::sprichMitScreenReader() {
             verstecke << tr("Maus %1: %2").arg(i + 1).arg(feldName(MausFeld[i]));
         return text + QLatin1Char(' ') + verstecke.join(QStringLiteral("; "));
     });
-    const auto spielStand = [] {
-        if (SpielLaeuft)
-            //: The running game's limit and tries, as a screen reader describes the board and status line
-            return tr("Spiel mit %1 Versuchen, %2 davon gemacht").arg(MaxVersuche).arg(Versuche);
-        //: No game runs; %1 is the limit the next game is played with
-        return tr("Kein Spiel läuft; das nächste hat %1 Versuche").arg(naechstesLimit());
+    const auto spielStand = [this] {
+        return SpielstandText({SpielLaeuft, ende_, gespieltesLimit_, Versuche, naechstesLimit()});
     };
     Image3->setDescriber(spielStand);
     StatusBar1->setDescriber(spielStand);
@@ -111,7 +105,9 @@ void TForm1::BitBtn1Click() {
     const auto bilder = mausBilder();
     for (size_t i = 0; i < 4; ++i)
         stelleAufFeld(bilder[i], MausFeld[i]);
-    setzeStatus(BannerText);
+    ende_ = Spielende::keins;
+    gespieltesLimit_ = MaxVersuche;
+    setzeStatus(BannerText, GesprochenNeuesSpiel(MaxVersuche));
     SpielLaeuft = true;
 }
 
@@ -123,7 +119,7 @@ void TForm1::BitBtn8Click() {
 void TForm1::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
     if (!SpielLaeuft) {
         SpieleSound(QStringLiteral("error"), 0);
-        ShowInformation(this, KeinSpielText);
+        ShowInformation(this, KeinSpielText, GesprochenKeinSpiel(ende_));
         return;
     }
     // The answer to this press comes in full before the player's next input is looked at: nested, a press
@@ -136,7 +132,7 @@ void TForm1::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
     for (size_t i = 0; i < 4; ++i) {
         if (bilder[i]->isHidden() && feld == MausFeld[i]) {
             SpieleSound(QStringLiteral("maus"), 0);
-            setzeStatus(GefundenText(int(i) + 1));
+            setzeStatus(GefundenText(int(i) + 1), GesprochenGefunden(int(i) + 1, 3 - Gefunden));
             bilder[i]->setVisible(true);
             ++Gefunden;
             ZielImage->setVisible(false);
@@ -154,13 +150,15 @@ void TForm1::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
     else if (Gefunden == 4)
         Gewonnen();
     else if (Versuche <= MaxVersuche)
-        setzeStatus(EntfernungsBericht(Versuche, feld, MausFeld, versteckte()));
+        setzeStatus(EntfernungsBericht(Versuche, feld, MausFeld, versteckte()),
+                    GesprochenerBericht(Versuche, feld, MausFeld, versteckte()));
 }
 
 void TForm1::Verloren() {
+    ende_ = Spielende::verloren;
     Warten(1500);
     SpieleSound(QStringLiteral("boo"), 0);
-    ShowInformation(this, VerlorenText(MaxVersuche));
+    ShowInformation(this, VerlorenText(MaxVersuche), GesprochenVerloren(MaxVersuche));
     setzeStatus(VersteckText);
     for (int blinken = 0; blinken < 3; ++blinken) {
         zeigeMaeuse(true);
@@ -176,7 +174,8 @@ void TForm1::Verloren() {
 }
 
 void TForm1::Gewonnen() {
-    setzeStatus(GewonnenText(Versuche));
+    ende_ = Spielende::gewonnen;
+    setzeStatus(GewonnenText(Versuche), GesprochenGewonnen(Versuche));
     SpieleSound(QStringLiteral("hiscore"), 5000);
     gibLimitsFrei();
     SpielLaeuft = false;
@@ -238,7 +237,7 @@ void TForm1::Maus4Click() {
 
 void TForm1::erinnereAnFund(int nummer) {
     SpieleSound(QStringLiteral("error"), 0);
-    setzeStatus(BereitsGefundenText(nummer));
+    setzeStatus(BereitsGefundenText(nummer), GesprochenBereitsGefunden(nummer, ende_));
 }
 
 void TForm1::BitBtn6Click() {
