@@ -48,7 +48,10 @@ def lose():
         p.press(p.safe_cell(), final=True)
         dialog = wait_for(lambda: a.dialog("Information"), 8)
         check(dialog is not None, "the loss dialog opens")
-        check(a.texts(dialog) == ["Über 10 Versuche - was soll das !\r"], f"it reads {a.texts(dialog)!r}")
+        # It shows "Über 10 Versuche - was soll das !"; its label is named by its spoken form, which is what
+        # AT-SPI reads of it (the label offers no text of its own there).
+        check(a.texts(dialog) == ["Verloren: über 10 Versuche. Was soll das!"],
+              f"a screen reader hears it as a lost game: {a.texts(dialog)!r}")
         d.keep_screenshot("lost_dialog.png", (d.windows_named("^Information$") or [None])[0])
         a.press(dialog, "OK")
         p.note(a.wait_status(lambda s: s == "Hier hatten sich die Mäuse versteckt !", 5))
