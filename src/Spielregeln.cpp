@@ -182,6 +182,18 @@ QString GesprochenNeuesSpiel(int32_t maxVersuche) {
                                        nullptr, maxVersuche);
 }
 
+QString GesprochenSchonVersucht(Spielende ende) {
+    if (ende == Spielende::keins)
+        //: Said to a screen reader when Space or Return presses the cell of the target marker, which does
+        //: nothing; it follows the cell's name ("Spalte 5, Zeile 5, Ziel: schon versucht"). Spoken, never
+        //: shown
+        return QCoreApplication::translate("Spielregeln", "schon versucht");
+    //: The same after the game ended, where the target marker still shows the last miss; Alt+N is the key of
+    //: the New Game button. Spoken, never shown
+    return QCoreApplication::translate("Spielregeln",
+                                       "schon versucht. Das Spiel ist aus, Alt+N beginnt ein neues Spiel.");
+}
+
 QString GesprochenKeinSpiel(Spielende ende) {
     if (ende == Spielende::keins)
         return KeinSpielText;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The arithmetic and the texts of the game, free of any window: the board's geometry, the distance texts and
-// every text the status line and the dialogs show.
+// The arithmetic and the texts of the game, free of any window: the board's geometry, the distance texts,
+// every text the status line and the dialogs show, and what a screen reader is told for them.
 #include <QCoreApplication>
 #include <QLocale>
 #include <QString>
@@ -60,7 +60,8 @@ enum class Spielende { keins, gewonnen, verloren };
 // The texts above as a screen reader says them, worded for a voice: numbers as numbers ("Versuch 3", not
 // "Nr.3"), the cell as the board names it, each mouse with its distance, the decimal in the language's own
 // way. The screen keeps the texts above.
-// The decimal separator of the language the texts speak (that of the translation installed).
+
+// The language the texts speak (that of the translation installed), for its decimal separator.
 QLocale SprachLocale();
 QString GesprocheneEntfernung(int32_t s, const QLocale& sprache = SprachLocale());
 QString GesprochenerBericht(int32_t versuch, Feld gedrueckt, const std::array<Feld, 4>& mause,
@@ -72,6 +73,8 @@ QString GesprochenBereitsGefunden(int nummer, Spielende ende);
 QString GesprochenVerloren(int32_t maxVersuche);
 QString GesprochenGewonnen(int32_t versuche);
 QString GesprochenNeuesSpiel(int32_t maxVersuche);
+// A press on the target marker's cell, which does nothing; after the end of a game that it is over.
+QString GesprochenSchonVersucht(Spielende ende);
 // A press on the board while no game runs: the message's text, or after a game that it is over.
 QString GesprochenKeinSpiel(Spielende ende);
 // The game behind the board and the status line: the running one, the one that ended, or the next one.

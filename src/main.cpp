@@ -55,8 +55,7 @@ void TForm1::sprichMitScreenReader() {
     BitBtn2->setChoice([] { return naechstesLimit() == 10; });
     BitBtn3->setChoice([] { return naechstesLimit() == 12; });
     BitBtn4->setChoice([] { return naechstesLimit() == 15; });
-    //: Said to a screen reader when Space or Return presses the cell of the target marker, which does nothing
-    ZielImage->setNoAnswerText(tr("schon versucht"));
+    ZielImage->setNoAnswerText(GesprochenSchonVersucht(ende_));
     // At start the focus is on "Neues Spiel": its description, read after its name, tells a blind player
     // where they are and what to do, until the first game begins.
     BitBtn1->setAccessibleDescription(
@@ -65,6 +64,11 @@ void TForm1::sprichMitScreenReader() {
         tr("Das Spielfeld hat 10 mal 10 Felder. Eingabe beginnt ein Spiel, Umschalt+Tab führt zum Spielfeld, "
            "die Pfeiltasten wählen ein Feld, die Leertaste versucht es. F5 wiederholt die letzte Meldung, "
            "Alt+A öffnet die Anleitung."));
+}
+
+void TForm1::setzeEnde(Spielende ende) {
+    ende_ = ende;
+    ZielImage->setNoAnswerText(GesprochenSchonVersucht(ende));
 }
 
 int32_t TForm1::naechstesLimit() {
@@ -105,7 +109,7 @@ void TForm1::BitBtn1Click() {
     const auto bilder = mausBilder();
     for (size_t i = 0; i < 4; ++i)
         stelleAufFeld(bilder[i], MausFeld[i]);
-    ende_ = Spielende::keins;
+    setzeEnde(Spielende::keins);
     gespieltesLimit_ = MaxVersuche;
     setzeStatus(BannerText, GesprochenNeuesSpiel(MaxVersuche));
     SpielLaeuft = true;
@@ -155,7 +159,7 @@ void TForm1::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
 }
 
 void TForm1::Verloren() {
-    ende_ = Spielende::verloren;
+    setzeEnde(Spielende::verloren);
     Warten(1500);
     SpieleSound(QStringLiteral("boo"), 0);
     ShowInformation(this, VerlorenText(MaxVersuche), GesprochenVerloren(MaxVersuche));
@@ -174,7 +178,7 @@ void TForm1::Verloren() {
 }
 
 void TForm1::Gewonnen() {
-    ende_ = Spielende::gewonnen;
+    setzeEnde(Spielende::gewonnen);
     setzeStatus(GewonnenText(Versuche), GesprochenGewonnen(Versuche));
     SpieleSound(QStringLiteral("hiscore"), 5000);
     gibLimitsFrei();

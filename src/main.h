@@ -45,6 +45,7 @@ private:
     // limit is chosen, a press that does nothing.
     void sprichMitScreenReader();
     static int32_t naechstesLimit();
+    void setzeEnde(Spielende ende);
     void Verloren();
     void Gewonnen();
     void setzeLimit(int32_t limit, const QString& text);

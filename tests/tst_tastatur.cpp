@@ -623,19 +623,22 @@ void TastaturTest::gameStateIsToldAsItChanges_data() {
                "Verloren: über 12 Versuche. Was soll das!",
                "Spiel mit 12 Versuchen verloren; das nächste hat 15 Versuche",
                "Das Spiel ist aus: hier hatte sich Maus 1 versteckt. Alt+N beginnt ein neues Spiel.",
+               "Spalte 5, Zeile 5, Ziel: schon versucht. Das Spiel ist aus, Alt+N beginnt ein neues Spiel.",
            };
-    QTest::newRow("en") << "en"
-                        << QStringList{
-                               "New game of 10 tries: find the four hiding mice.",
-                               "You won! You found all the mice in 4 tries. Fancy another game?",
-                               "Game won in 4 tries; the next one has 10 tries",
-                               "The game is over: you found mouse 2 here. Alt+N starts a new game.",
-                               "The game is over. Please press the New Game button to start a new one!",
-                               "Game of 12 tries lost; the next one has 12 tries",
-                               "Lost: more than 12 tries. Oh, come on!",
-                               "Game of 12 tries lost; the next one has 15 tries",
-                               "The game is over: mouse 1 was hiding here. Alt+N starts a new game.",
-                           };
+    QTest::newRow("en")
+        << "en"
+        << QStringList{
+               "New game of 10 tries: find the four hiding mice.",
+               "You won! You found all the mice in 4 tries. Fancy another game?",
+               "Game won in 4 tries; the next one has 10 tries",
+               "The game is over: you found mouse 2 here. Alt+N starts a new game.",
+               "The game is over. Please press the New Game button to start a new one!",
+               "Game of 12 tries lost; the next one has 12 tries",
+               "Lost: more than 12 tries. Oh, come on!",
+               "Game of 12 tries lost; the next one has 15 tries",
+               "The game is over: mouse 1 was hiding here. Alt+N starts a new game.",
+               "Column 5, row 5, Target: already tried. The game is over, Alt+N starts a new game.",
+           };
 }
 
 void TastaturTest::gameStateIsToldAsItChanges() {
@@ -700,6 +703,17 @@ void TastaturTest::gameStateIsToldAsItChanges() {
     QCOMPARE(description(), words[7]);
     key(f.form, Qt::Key_F5);
     QVERIFY2(last().endsWith(words[7]), qPrintable(last()));
+    // The target marker still shows the last miss: Space there says the game is over, and nothing else.
+    TImage* brett = f.form->Image3;
+    brett->setFocus();
+    walkTo(brett, {5, 5}); // the last of the misses
+    f.settle();            // the board named as it takes the focus
+    f.sound.played.clear();
+    const QString limitText = f.status();
+    key(brett, Qt::Key_Space);
+    QCOMPARE(last(), words[9]);
+    QVERIFY(f.sound.played.empty());
+    QCOMPARE(f.status(), limitText);
     // The pictures show where the mice hid: a press on one says so.
     f.pressCell(Mice[0]);
     QCOMPARE(f.status(), BereitsGefundenText(1));

@@ -331,6 +331,16 @@
             <numerusform>Game of %n tries, %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>schon versucht</source>
+        <extracomment>Said to a screen reader when Space or Return presses the cell of the target marker, which does nothing; it follows the cell&apos;s name (&quot;Spalte 5, Zeile 5, Ziel: schon versucht&quot;). Spoken, never shown</extracomment>
+        <translation>already tried</translation>
+    </message>
+    <message>
+        <source>schon versucht. Das Spiel ist aus, Alt+N beginnt ein neues Spiel.</source>
+        <extracomment>The same after the game ended, where the target marker still shows the last miss; Alt+N is the key of the New Game button. Spoken, never shown</extracomment>
+        <translation>already tried. The game is over, Alt+N starts a new game.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -385,11 +395,6 @@
     <message>
         <source>Maus %1: %2</source>
         <translation>Mouse %1: %2</translation>
-    </message>
-    <message>
-        <source>schon versucht</source>
-        <extracomment>Said to a screen reader when Space or Return presses the cell of the target marker, which does nothing</extracomment>
-        <translation>already tried</translation>
     </message>
     <message>
         <source>Das Spielfeld hat 10 mal 10 Felder. Eingabe beginnt ein Spiel, Umschalt+Tab führt zum Spielfeld, die Pfeiltasten wählen ein Feld, die Leertaste versucht es. F5 wiederholt die letzte Meldung, Alt+A öffnet die Anleitung.</source>

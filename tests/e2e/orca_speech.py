@@ -45,11 +45,14 @@ class Orca:
         os.makedirs(home)
         env = dict(d.env, HOME=home, GSETTINGS_BACKEND="memory", LANG="C.UTF-8", XDG_CONFIG_HOME=home + "/.config")
         self.proc = subprocess.Popen(["/usr/bin/python3", "-c", ORCA, self.log, prefs], env=env,
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         d.procs.append(self.proc)
         import pyatspi
 
         ready = wait_for(lambda: any(a is not None and a.name == "orca" for a in pyatspi.Registry.getDesktop(0)), 30)
+        if not ready:
+            self.proc.kill()
+            print(f"Orca ended with {self.proc.wait()}; it wrote:", self.proc.stderr.read().decode()[-3000:], flush=True)
         check(ready, "Orca runs on the desktop's accessibility bus")
         time.sleep(2)
         self.seen = 0
@@ -61,9 +64,15 @@ class Orca:
         new, self.seen = lines[self.seen:], len(lines)
         return new
 
-    def after(self, what, pause=1.5):
+    def after(self, what, pause=1.5, until=None):
+        """What Orca said in the pause after an action; where until is given, up to 20 s until it said that
+        (Orca falls behind on a loaded machine)."""
         time.sleep(pause)
         lines = self.spoken()
+        deadline = time.monotonic() + 20
+        while until and not any(until in line for line in lines) and time.monotonic() < deadline:
+            time.sleep(0.3)
+            lines += self.spoken()
         print(f"--- {what}", flush=True)
         for line in lines:
             print("   ", line.strip(), flush=True)
@@ -110,6 +119,7 @@ def play_and_listen(d, a, events, orca, only_dialogs):
         orca.after("Tab to the board")
         walker = Keys(d, events)
         p = Player(walker, a)
+        p.finds_may_pass_unread = True  # a walk of keys may take longer than a find's text stands
         p.probe_until_pinned(lambda probe: orca.after(f"move to {probe} and Space"))
         p.press_pinned_mice(lambda cell: orca.after(f"move to {cell} and Space", 2.5))
         said = orca.after("the win", 1)
@@ -195,7 +205,8 @@ def lost_game(d, a, events, orca):
             check("Ziel" in said and "Ziel Ziel" not in said and said.count("Ziel") == 1,
                   "Orca's flat review says the target marker once")
             marked = True
-    said = orca.after("the game is lost", 3)
+    wait_for(lambda: a.dialog("Information"), 10)
+    said = orca.after("the game is lost", 3, until="Verloren:")
     check("Verloren: über 10 Versuche" in said, "Orca reads the loss message as a lost game")
     press(d, "Return")
     said = orca.after("Return closes the message: where the mice hid", 3)
@@ -257,14 +268,16 @@ def english():
             press(d, "alt+n")
             a.wait_status(lambda s: s == ENGLISH.banner)
             orca.after("New Game (Alt+N), the board keeps the focus", 3)
+            said = ""
             for cell in [(x, y) for y in (10, 9) for x in range(1, 11)]:
                 if a.dialog("Information"):
                     break
                 walker.click(*cell_point(cell))
-                orca.after(f"move to {cell} and Space", 2.5)
-            said = orca.after("the game is lost", 3)
+                said += orca.after(f"move to {cell} and Space", 2.5)
+            wait_for(lambda: a.dialog("Information"), 10)
+            said += orca.after("the game is lost", 3, until="Lost:")
             press(d, "Return")
-            said += orca.after("Return closes the message: where the mice hid", 3)
+            said += orca.after("Return closes the message: where the mice hid", 3, until="This is where")
             check("Lost: more than 10 tries" in said, "Orca reads the loss message as a lost game")
             wait_for(lambda: a.status() == "New game - better luck this time?", 10)
             press(d, "F5")
