@@ -83,7 +83,7 @@ def message_dialogs(d, orca, walker, free, times=3):
     """Space on cells that show no mouse, after the game: the message dialog each time."""
     for n, cell in enumerate(free[:times]):
         walker.click(*cell_point(cell))
-        said = orca.after(f"Space after the end, {n + 1}. time: the message dialog", 2.5)
+        said = orca.after(f"Space after the end, {n + 1}. time: the message dialog", 2.5, until="Neues Spiel")
         check("Neues Spiel" in said, f"Orca reads the message, {n + 1}. time")
         press(d, "Return")
         orca.after("Return closes it")
@@ -191,11 +191,13 @@ def lost_game(d, a, events, orca):
     walker = Keys(d, events)
     walker.at = (1, 10)
     marked = False
+    heard = ""
     for cell in [(1, 10), (2, 10), (3, 10), (4, 10), (5, 10), (6, 10), (7, 10), (8, 10), (9, 10), (10, 10), (10, 9)]:
         if a.dialog("Information"):
             break
         walker.click(*cell_point(cell))
         said = orca.after(f"move to {cell} and Space", 2.5)
+        heard += said
         if not marked and "Versuch Nr." in said and a.dialog("Information") is None:
             press(d, "space")
             said = orca.after("Space on the target marker")
@@ -206,7 +208,7 @@ def lost_game(d, a, events, orca):
                   "Orca's flat review says the target marker once")
             marked = True
     wait_for(lambda: a.dialog("Information"), 10)
-    said = orca.after("the game is lost", 3, until="Verloren:")
+    said = heard + orca.after("the game is lost", 3, until="Verloren:")
     check("Verloren: über 10 Versuche" in said, "Orca reads the loss message as a lost game")
     press(d, "Return")
     said = orca.after("Return closes the message: where the mice hid", 3)

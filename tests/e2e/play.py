@@ -27,8 +27,11 @@ def win():
         # mouse's picture answers a click of its own.
         d.click(*cell_point(next(c for c in [(5, 6), *CELLS] if c not in p.pressed)))
         dialog = wait_for(lambda: a.dialog("Information"), 5)
-        check(dialog is not None and a.texts(dialog) == ['Drücken Sie bitte die Taste "Neues Spiel" um das Spiel zu starten !'],
-              "after the win a press asks for a new game")
+        # It shows 'Drücken Sie bitte die Taste "Neues Spiel" um das Spiel zu starten !'; a screen reader reads
+        # its spoken form, which tells that the game is over.
+        spoken = "Das Spiel ist aus. Drücken Sie bitte die Taste Neues Spiel, um ein neues zu starten!"
+        check(dialog is not None and a.texts(dialog) == [spoken],
+              f"after the win a press asks for a new game: {a.texts(dialog) if dialog else None}")
         a.press(dialog, "OK")
         check(d.game.poll() is None, "the game still runs")
         return p.seen
