@@ -8,6 +8,7 @@ on the way (a disabled limit's Alt key, the board's edge, Space on the target ma
 named and visits one (flat review of the marker's line); opens the instructions and walks a link and back; and prints every line Orca spoke. Run it under dbus-run-session with
 Debian's /usr/bin/python3; ORCA_LOG names a file to keep the whole debug log in."""
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -182,7 +183,8 @@ def lost_game(d, a, events, orca):
     check("10 Versuche" in said and "gewählt" in said, "Orca says the running game's limit is the chosen one")
     press(d, "shift+Tab", "shift+Tab")
     said = orca.after("Shift+Tab twice: to the board")
-    check("Spalte 3, Zeile 10" in said and "Spielfeld" in said, "Orca names the board and the cell in words")
+    # The cursor stands where the dialogs after the win left it, which depends on where the mice hid.
+    check(re.search(r"Spalte \d+, Zeile 10", said) and "Spielfeld" in said, "Orca names the board and the cell in words")
     press(d, "Home")
     orca.after("Home")
     press(d, "Up")
