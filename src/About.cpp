@@ -38,7 +38,12 @@ void TAboutBox::OKButtonClick() {
 void TAboutBox::ImageClick() {
     SpieleSound(QStringLiteral("camera1"), 780);
     // A translation writes the date as its readers do.
-    setWindowTitle(ProductName->text() + tr(" - letzte Änderung am 13.11.1998."));
+    setTitle(ProductName->text() + tr(" - letzte Änderung am 13.11.1998."),
+             //: The title with the date of the last change, as a screen reader says it when the icon is
+             //: pressed; %1 is the program's name. The date in words, as a voice reads "13.11.1998" as a row
+             //: of figures. Spoken, never shown: the title shows " - letzte Änderung am 13.11.1998."
+             tr("%1: letzte Änderung am dreizehnten November neunzehnhundertachtundneunzig.")
+                 .arg(ProductName->text()));
 }
 
 void AboutInit() {
@@ -48,8 +53,16 @@ void AboutInit() {
     for (QLabel* label : {AboutBox->ProductName, AboutBox->Copyright, AboutBox->Comments})
         AutoSize(label); // the labels are sized to their text
     // Screen readers pass over a one-word label in a dialog: the line below the name carries the name too.
-    AboutBox->Label2->setAccessibleName(AboutBox->ProductName->text() + QLatin1Char(' ') +
-                                        AboutBox->Label2->text());
+    // A screen reader reads the lines in one run: each is a sentence of its own.
+    const auto satz = [](const QString& zeile) {
+        //: A line of the information dialog as a screen reader reads it, as a sentence of its own: %1 is the
+        //: line as shown. Spoken, never shown
+        return TAboutBox::tr("%1.").arg(zeile);
+    };
+    AboutBox->Label2->setAccessibleName(
+        satz(AboutBox->ProductName->text() + QLatin1Char(' ') + AboutBox->Label2->text()));
+    for (QLabel* label : {AboutBox->Copyright, AboutBox->Comments})
+        label->setAccessibleName(satz(label->text()));
 }
 
 void Warten(int32_t ms) {

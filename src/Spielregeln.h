@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The arithmetic and the texts of the game, free of any window: the board's geometry, the distance texts and
-// every text the status line and the dialogs show.
+// The arithmetic and the texts of the game, free of any window: the board's geometry, the distance texts,
+// every text the status line and the dialogs show, and what a screen reader is told for them.
 #include <QCoreApplication>
+#include <QLocale>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -49,6 +50,42 @@ QString GefundenText(int nummer);        // a mouse found by this press
 QString BereitsGefundenText(int nummer); // a click on a mouse found before
 QString VerlorenText(int32_t maxVersuche);
 QString GewonnenText(int32_t versuche);
+
+// A cell as a screen reader names it, in words: a voice reads "3,10" as a figure.
+QString FeldName(Feld feld);
+
+// How the last game ended, for what a screen reader is told after it.
+enum class Spielende { keins, gewonnen, verloren };
+
+// The texts above as a screen reader says them, worded for a voice: numbers as numbers ("Versuch 3", not
+// "Nr.3"), the cell as the board names it, each mouse with its distance, the decimal in the language's own
+// way. The screen keeps the texts above.
+
+// The language the texts speak (that of the translation installed), for its decimal separator.
+QLocale SprachLocale();
+QString GesprocheneEntfernung(int32_t s, const QLocale& sprache = SprachLocale());
+QString GesprochenerBericht(int32_t versuch, Feld gedrueckt, const std::array<Feld, 4>& mause,
+                            const std::array<bool, 4>& hidden, const QLocale& sprache = SprachLocale());
+// nochVersteckt: the mice still hidden after this find.
+QString GesprochenGefunden(int nummer, int nochVersteckt);
+// A press on a mouse's picture; after the end of a game the picture shows where it was found or hid.
+QString GesprochenBereitsGefunden(int nummer, Spielende ende);
+QString GesprochenVerloren(int32_t maxVersuche);
+QString GesprochenGewonnen(int32_t versuche);
+QString GesprochenNeuesSpiel(int32_t maxVersuche);
+// A press on the target marker's cell, which does nothing; after the end of a game that it is over.
+QString GesprochenSchonVersucht(Spielende ende);
+// A press on the board while no game runs: the message's text, or after a game that it is over.
+QString GesprochenKeinSpiel(Spielende ende);
+// The game behind the board and the status line: the running one, the one that ended, or the next one.
+struct Spielstand {
+    bool laeuft;
+    Spielende ende;
+    int32_t maxVersuche; // the limit of the running game or of the one that ended
+    int32_t versuche;
+    int32_t naechstesLimit;
+};
+QString SpielstandText(const Spielstand& stand);
 
 // A status text, kept as written and translated where it is used, so that it speaks the language the program
 // start chose (common/Translation.h).

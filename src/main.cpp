@@ -46,9 +46,7 @@ void TForm1::sagWennHilfeFehlt() {
 }
 
 QString TForm1::feldName(Feld feld) {
-    // Words between the numbers: a voice reads "3,10" as a figure.
-    //: A cell of the board as a screen reader names it: column, then row counted from the bottom
-    return tr("Spalte %1, Zeile %2").arg(feld.X).arg(feld.Y);
+    return FeldName(feld);
 }
 
 void TForm1::sprichMitScreenReader() {
@@ -62,21 +60,15 @@ void TForm1::sprichMitScreenReader() {
             verstecke << tr("Maus %1: %2").arg(i + 1).arg(feldName(MausFeld[i]));
         return text + QLatin1Char(' ') + verstecke.join(QStringLiteral("; "));
     });
-    const auto spielStand = [] {
-        if (SpielLaeuft)
-            //: The running game's limit (%n) and tries (%1), as a screen reader describes the board and
-            //: status line
-            return tr("Spiel mit %n Versuchen, %1 davon gemacht", nullptr, MaxVersuche).arg(Versuche);
-        //: No game runs; %n is the limit the next game is played with
-        return tr("Kein Spiel läuft; das nächste hat %n Versuche", nullptr, naechstesLimit());
+    const auto spielStand = [this] {
+        return SpielstandText({SpielLaeuft, ende_, gespieltesLimit_, Versuche, naechstesLimit()});
     };
     Image3->setDescriber(spielStand);
     StatusBar1->setDescriber(spielStand);
     BitBtn2->setChoice([] { return naechstesLimit() == 10; });
     BitBtn3->setChoice([] { return naechstesLimit() == 12; });
     BitBtn4->setChoice([] { return naechstesLimit() == 15; });
-    //: Said to a screen reader when Space or Return presses the cell of the target marker, which does nothing
-    ZielImage->setNoAnswerText(tr("schon versucht"));
+    ZielImage->setNoAnswerText(GesprochenSchonVersucht(ende_));
     // At start the focus is on "Neues Spiel": its description, read after its name, tells a blind player
     // where they are and what to do, until the first game begins.
     BitBtn1->setAccessibleDescription(
@@ -85,6 +77,11 @@ void TForm1::sprichMitScreenReader() {
         tr("Das Spielfeld hat 10 mal 10 Felder. Eingabe beginnt ein Spiel, Umschalt+Tab führt zum Spielfeld, "
            "die Pfeiltasten wählen ein Feld, die Leertaste versucht es. F5 wiederholt die letzte Meldung, "
            "Alt+A öffnet die Anleitung."));
+}
+
+void TForm1::setzeEnde(Spielende ende) {
+    ende_ = ende;
+    ZielImage->setNoAnswerText(GesprochenSchonVersucht(ende));
 }
 
 int32_t TForm1::naechstesLimit() {
@@ -125,7 +122,9 @@ void TForm1::BitBtn1Click() {
     const auto bilder = mausBilder();
     for (size_t i = 0; i < 4; ++i)
         stelleAufFeld(bilder[i], MausFeld[i]);
-    setzeStatus(BannerText);
+    setzeEnde(Spielende::keins);
+    gespieltesLimit_ = MaxVersuche;
+    setzeStatus(BannerText, GesprochenNeuesSpiel(MaxVersuche));
     SpielLaeuft = true;
 }
 
@@ -137,7 +136,7 @@ void TForm1::BitBtn8Click() {
 void TForm1::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
     if (!SpielLaeuft) {
         SpieleSound(QStringLiteral("error"), 0);
-        ShowInformation(this, KeinSpielText);
+        ShowInformation(this, KeinSpielText, GesprochenKeinSpiel(ende_));
         return;
     }
     // The answer to this press comes in full before the player's next input is looked at: nested, a press
@@ -150,7 +149,7 @@ void TForm1::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
     for (size_t i = 0; i < 4; ++i) {
         if (bilder[i]->isHidden() && feld == MausFeld[i]) {
             SpieleSound(QStringLiteral("maus"), 0);
-            setzeStatus(GefundenText(int(i) + 1));
+            setzeStatus(GefundenText(int(i) + 1), GesprochenGefunden(int(i) + 1, 3 - Gefunden));
             bilder[i]->setVisible(true);
             ++Gefunden;
             ZielImage->setVisible(false);
@@ -168,13 +167,15 @@ void TForm1::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
     else if (Gefunden == 4)
         Gewonnen();
     else if (Versuche <= MaxVersuche)
-        setzeStatus(EntfernungsBericht(Versuche, feld, MausFeld, versteckte()));
+        setzeStatus(EntfernungsBericht(Versuche, feld, MausFeld, versteckte()),
+                    GesprochenerBericht(Versuche, feld, MausFeld, versteckte()));
 }
 
 void TForm1::Verloren() {
+    setzeEnde(Spielende::verloren);
     Warten(1500);
     SpieleSound(QStringLiteral("boo"), 0);
-    ShowInformation(this, VerlorenText(MaxVersuche));
+    ShowInformation(this, VerlorenText(MaxVersuche), GesprochenVerloren(MaxVersuche));
     setzeStatus(VersteckText);
     for (int blinken = 0; blinken < 3; ++blinken) {
         zeigeMaeuse(true);
@@ -190,7 +191,8 @@ void TForm1::Verloren() {
 }
 
 void TForm1::Gewonnen() {
-    setzeStatus(GewonnenText(Versuche));
+    setzeEnde(Spielende::gewonnen);
+    setzeStatus(GewonnenText(Versuche), GesprochenGewonnen(Versuche));
     SpieleSound(QStringLiteral("hiscore"), 5000);
     gibLimitsFrei();
     SpielLaeuft = false;
@@ -252,7 +254,7 @@ void TForm1::Maus4Click() {
 
 void TForm1::erinnereAnFund(int nummer) {
     SpieleSound(QStringLiteral("error"), 0);
-    setzeStatus(BereitsGefundenText(nummer));
+    setzeStatus(BereitsGefundenText(nummer), GesprochenBereitsGefunden(nummer, ende_));
 }
 
 void TForm1::BitBtn6Click() {

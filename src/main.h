@@ -46,6 +46,7 @@ private:
     void sprichMitScreenReader();
     void sagWennHilfeFehlt();
     static int32_t naechstesLimit();
+    void setzeEnde(Spielende ende);
     void Verloren();
     void Gewonnen();
     void setzeLimit(int32_t limit, const QString& text);
@@ -57,6 +58,15 @@ private:
     std::array<bool, 4> versteckte() const; // true for each mouse whose picture is hidden
     std::array<TImage*, 4> mausBilder() const { return {Maus1Image, Maus2Image, Maus3Image, Maus4Image}; }
     void setzeStatus(const QString& text) { StatusBar1->setPanelText(text); }
+    // The text shown, and what a screen reader says for it.
+    void setzeStatus(const QString& text, const QString& gesprochen) {
+        StatusBar1->setPanelText(text, gesprochen);
+    }
+
+    // How the last game ended and the limit it was played with, told to a screen reader after it: a limit
+    // chosen after the end is the next game's.
+    Spielende ende_ = Spielende::keins;
+    int32_t gespieltesLimit_ = 0;
 };
 
 extern TForm1* Form1;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help buttons and the information dialog, driven as a player does.
 #include "GameFixture.h"
+#include "Translation.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -44,6 +46,8 @@ private slots:
     void enterClosesWithTheCueEscapeDoesNothing();
     void titleBarCloseButtonClosesWithoutACue();
     void allesKlarDuringTheIconPauseClosesAfterIt();
+    void iconsAnswerAndTheLinesAreSpoken_data();
+    void iconsAnswerAndTheLinesAreSpoken();
 };
 
 void InfoTest::helpButtonsPlayTheirCueWaitAndAskForTheirPage_data() {
@@ -309,6 +313,71 @@ void InfoTest::allesKlarDuringTheIconPauseClosesAfterIt() {
     QVERIFY(!AboutBox->isVisible());
     QCOMPARE(f.sound.files(), (QStringList{"info.wav", "camera1.wav", "hotclik.wav"}));
     QCOMPARE(f.sound.played[2].at, 200);
+}
+
+void InfoTest::iconsAnswerAndTheLinesAreSpoken_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("de") << "de" << Changed
+                        << "Pirkolo: letzte Änderung am dreizehnten November neunzehnhundertachtundneunzig."
+                        << QStringList{"Pirkolo für WIN95 und NT 4.0.", "Ein Spiel der Mäusewerkstatt.",
+                                       "Kellerweg 1 - 99999 Käsedorf."};
+    QTest::newRow("en") << "en"
+                        << "Pirkolo - last changed on November 13, 1998."
+                        << "Pirkolo: last changed on November the thirteenth, nineteen ninety-eight."
+                        << QStringList{"Pirkolo for WIN95 and NT 4.0.", "A game from the Mouse Workshop.",
+                                       "1 Cellar Lane - Cheeseville 99999."};
+}
+
+void InfoTest::iconsAnswerAndTheLinesAreSpoken() {
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, spoken);
+    QFETCH(QStringList, lines);
+    QCOMPARE(installTranslation(*qApp, {language}, TranslationDirectory), language);
+    const auto german =
+        qScopeGuard([] { installTranslation(*qApp, {SourceLanguage}, TranslationDirectory); });
+    GameFixture f;
+    // The notifications in the dialog, each with the name it had when it appeared and the virtual time.
+    std::vector<std::pair<QString, int64_t>> told;
+    struct Listener : QObject {
+        std::function<void(QObject*)> shown;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Show)
+                shown(o);
+            return false;
+        }
+    } listener;
+    listener.shown = [&](QObject* o) {
+        told.emplace_back(static_cast<QWidget*>(o)->accessibleName(), f.clock.elapsed());
+    };
+    const QList<QWidget*> notifications = AboutBox->findChildren<QWidget*>(QStringLiteral("announcement"));
+    QVERIFY(!notifications.isEmpty());
+    for (QWidget* n : notifications) {
+        n->installEventFilter(&listener);
+        QCOMPARE(QAccessible::queryAccessibleInterface(n)->role(), QAccessible::Notification);
+    }
+    QStringList names;
+    int64_t pressed = 0;
+    QString titleShown;
+    whileShown([&] {
+        for (QLabel* label : {AboutBox->Label2, AboutBox->Copyright, AboutBox->Comments})
+            names << QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        QTest::keyClick(AboutBox->windowHandle(), Qt::Key_Tab);
+        pressed = f.clock.elapsed();
+        QTest::keyClick(AboutBox->windowHandle(), Qt::Key_Space);
+        titleShown = AboutBox->windowTitle();
+        AboutBox->Close();
+    });
+    f.click(f.form->BitBtn7);
+    QCOMPARE(names, lines);
+    // The title shows the date as written; a screen reader hears it in words, once the title has it.
+    QCOMPARE(titleShown, title);
+    QCOMPARE(told.size(), size_t(1));
+    QCOMPARE(told[0].first, spoken);
+    QCOMPARE(told[0].second - pressed, int64_t(780));
 }
 
 QTEST_MAIN(InfoTest)

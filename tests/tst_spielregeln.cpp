@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board's geometry, the distance texts and the report: pure arithmetic, checked against its tables.
+// The board's geometry, the distance texts and the report: pure arithmetic, checked against its tables; and
+// the spoken forms of the texts, in German and in English.
 #include "Spielregeln.h"
+#include "Translation.h"
+
+#include <QTranslator>
 
 #include <QTest>
 
 Q_DECLARE_METATYPE(Feld)
+#include <QRegularExpression>
 #include <cmath>
+#include <functional>
 
 class SpielregelnTest : public QObject {
     Q_OBJECT
@@ -22,7 +28,25 @@ private slots:
     void reportComposition_data();
     void reportComposition();
     void gameTextsAsTheyStand();
+    void spokenTexts_data();
+    void spokenTexts();
+    void spokenDistanceUsesTheLanguagesDecimalSeparator();
+    void spokenTextsCarryNoFigureOfTheScreensFormat();
 };
+
+namespace {
+
+// The language of a row for the length of a test: "de" the texts as written, "en" the English translation.
+struct Sprache {
+    explicit Sprache(const QString& language) {
+        QCOMPARE(installTranslation(*qApp, {language}, TranslationDirectory), language);
+    }
+    ~Sprache() { installTranslation(*qApp, {SourceLanguage}, TranslationDirectory); }
+};
+
+const std::array<Feld, 4> Mice{Feld{6, 9}, Feld{4, 2}, Feld{1, 1}, Feld{10, 10}};
+
+} // namespace
 
 void SpielregelnTest::bildPositionOfNamedCells_data() {
     QTest::addColumn<int>("x");
@@ -173,5 +197,153 @@ void SpielregelnTest::gameTextsAsTheyStand() {
              QStringLiteral("Drücken Sie bitte die Taste \"Neues Spiel\" um das Spiel zu starten !"));
 }
 
-QTEST_APPLESS_MAIN(SpielregelnTest)
+void SpielregelnTest::spokenTexts_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QString>("expected");
+    struct Row {
+        const char* name;
+        std::function<QString()> spoken;
+        const char* de;
+        const char* en;
+    };
+    const Row rows[] = {
+        {"report",
+         [] {
+             return GesprochenerBericht(3, {4, 7}, Mice, {true, false, true, true});
+         },
+         "Versuch 3: Spalte 4, Zeile 7. Entfernung zu Maus 1: 2,8; Maus 3: 6,7; Maus 4: 6,7.",
+         "Try 3: Column 4, row 7. Distance to mouse 1: 2.8; mouse 3: 6.7; mouse 4: 6.7."},
+        {"report of one mouse at distance 0",
+         [] {
+             return GesprochenerBericht(12, {10, 10}, Mice, {false, false, false, true});
+         },
+         "Versuch 12: Spalte 10, Zeile 10. Entfernung zu Maus 4: 0,0.",
+         "Try 12: Column 10, row 10. Distance to mouse 4: 0.0."},
+        {"cell",
+         [] {
+             return FeldName({5, 5});
+         },
+         "Spalte 5, Zeile 5", "Column 5, row 5"},
+        {"found, 3 left", [] { return GesprochenGefunden(2, 3); },
+         "Du hast Maus 2 gefunden! Noch 3 versteckt.", "You found mouse 2! 3 more are hiding."},
+        {"found, 1 left", [] { return GesprochenGefunden(4, 1); },
+         "Du hast Maus 4 gefunden! Noch 1 versteckt.", "You found mouse 4! 1 more is hiding."},
+        {"found the last", [] { return GesprochenGefunden(1, 0); }, "Du hast Maus 1 gefunden!",
+         "You found mouse 1!"},
+        {"found before", [] { return GesprochenBereitsGefunden(4, Spielende::keins); },
+         "Du hast Maus 4 bereits gefunden!", "You already found mouse 4!"},
+        {"found before, after a win", [] { return GesprochenBereitsGefunden(4, Spielende::gewonnen); },
+         "Das Spiel ist aus: hier hast du Maus 4 gefunden. Alt+N beginnt ein neues Spiel.",
+         "The game is over: you found mouse 4 here. Alt+N starts a new game."},
+        {"a mouse's picture after a loss", [] { return GesprochenBereitsGefunden(3, Spielende::verloren); },
+         "Das Spiel ist aus: hier hatte sich Maus 3 versteckt. Alt+N beginnt ein neues Spiel.",
+         "The game is over: mouse 3 was hiding here. Alt+N starts a new game."},
+        {"won in 7", [] { return GesprochenGewonnen(7); },
+         "Gewonnen! Sie haben alle Mäuse nach 7 Versuchen gefunden. Neues Spiel, neues Glück?",
+         "You won! You found all the mice in 7 tries. Fancy another game?"},
+        {"won in 1", [] { return GesprochenGewonnen(1); },
+         "Gewonnen! Sie haben alle Mäuse nach 1 Versuchen gefunden. Neues Spiel, neues Glück?",
+         "You won! You found all the mice in 1 try. Fancy another game?"},
+        {"lost", [] { return GesprochenVerloren(12); }, "Verloren: über 12 Versuche. Was soll das!",
+         "Lost: more than 12 tries. Oh, come on!"},
+        {"new game", [] { return GesprochenNeuesSpiel(15); },
+         "Neues Spiel mit 15 Versuchen: finde die vier versteckten Mäuse.",
+         "New game of 15 tries: find the four hiding mice."},
+        {"target marker", [] { return GesprochenSchonVersucht(Spielende::keins); }, "schon versucht",
+         "already tried"},
+        {"target marker after a loss", [] { return GesprochenSchonVersucht(Spielende::verloren); },
+         "schon versucht. Das Spiel ist aus, Alt+N beginnt ein neues Spiel.",
+         "already tried. The game is over, Alt+N starts a new game."},
+        {"no game yet", [] { return GesprochenKeinSpiel(Spielende::keins); },
+         "Drücken Sie bitte die Taste \"Neues Spiel\" um das Spiel zu starten !",
+         "Please press the \"New Game\" button to start the game!"},
+        {"no game, after one", [] { return GesprochenKeinSpiel(Spielende::verloren); },
+         "Das Spiel ist aus. Drücken Sie bitte die Taste Neues Spiel, um ein neues zu starten!",
+         "The game is over. Please press the New Game button to start a new one!"},
+        {"state: before the first game",
+         [] {
+             return SpielstandText({false, Spielende::keins, 0, 0, 10});
+         },
+         "Kein Spiel läuft; das nächste hat 10 Versuche", "No game running; the next one has 10 tries"},
+        {"state: running",
+         [] {
+             return SpielstandText({true, Spielende::keins, 12, 3, 12});
+         },
+         "Spiel mit 12 Versuchen, 3 davon gemacht", "Game of 12 tries, 3 of them used"},
+        {"state: running, one made",
+         [] {
+             return SpielstandText({true, Spielende::keins, 10, 1, 10});
+         },
+         "Spiel mit 10 Versuchen, 1 davon gemacht", "Game of 10 tries, 1 of them used"},
+        // During the loss the try past the limit is counted: the game is told as lost, not as 11 of 10.
+        {"state: lost, during its end",
+         [] {
+             return SpielstandText({true, Spielende::verloren, 10, 11, 10});
+         },
+         "Spiel mit 10 Versuchen verloren; das nächste hat 10 Versuche",
+         "Game of 10 tries lost; the next one has 10 tries"},
+        {"state: won, another limit chosen",
+         [] {
+             return SpielstandText({false, Spielende::gewonnen, 10, 7, 15});
+         },
+         "Spiel gewonnen nach 7 Versuchen; das nächste hat 15 Versuche",
+         "Game won in 7 tries; the next one has 15 tries"},
+        {"state: won in 1",
+         [] {
+             return SpielstandText({false, Spielende::gewonnen, 12, 1, 12});
+         },
+         "Spiel gewonnen nach 1 Versuchen; das nächste hat 12 Versuche",
+         "Game won in 1 try; the next one has 12 tries"},
+    };
+    for (const Row& row : rows) {
+        for (const char* language : {"de", "en"}) {
+            const Sprache sprache{QString::fromLatin1(language)};
+            QTest::addRow("%s, %s", row.name, language)
+                << QString::fromLatin1(language) << row.spoken()
+                << QString::fromUtf8(language == QLatin1String("de") ? row.de : row.en);
+        }
+    }
+}
+
+void SpielregelnTest::spokenTexts() {
+    QFETCH(QString, spoken);
+    QFETCH(QString, expected);
+    QCOMPARE(spoken, expected);
+}
+
+void SpielregelnTest::spokenDistanceUsesTheLanguagesDecimalSeparator() {
+    // Every reachable distance: the written figures, with the language's separator in place of the point.
+    for (int s = 0; s <= 162; ++s) {
+        const QString shown = EntfernungsText(s);
+        QCOMPARE(GesprocheneEntfernung(s, QLocale(QLocale::German)), QString(shown).replace('.', ','));
+        QCOMPARE(GesprocheneEntfernung(s, QLocale(QLocale::English)), shown);
+    }
+    // The language is that of the translation installed.
+    QCOMPARE(SprachLocale().decimalPoint(), QStringLiteral(","));
+    const Sprache english{QStringLiteral("en")};
+    QCOMPARE(SprachLocale().decimalPoint(), QStringLiteral("."));
+    QCOMPARE(GesprocheneEntfernung(2), QStringLiteral("1.4"));
+}
+
+void SpielregelnTest::spokenTextsCarryNoFigureOfTheScreensFormat() {
+    // What a voice reads badly: "Nr.1", "no.1", "Maus1=2.8", and a decimal written the other language's way.
+    // Every cell pressed, in both languages.
+    for (const char* language : {"de", "en"}) {
+        const Sprache sprache{QString::fromLatin1(language)};
+        const QRegularExpression screenFormat(language == QLatin1String("de")
+                                                  ? QStringLiteral(R"(Nr\.|=|\d\.\d)")
+                                                  : QStringLiteral(R"(no\.|=|\d,\d)"));
+        for (int x = 1; x <= 10; ++x) {
+            for (int y = 1; y <= 10; ++y) {
+                const QString spoken = GesprochenerBericht(x + y, {x, y}, Mice, {true, true, true, true});
+                QVERIFY2(!spoken.contains(screenFormat), qPrintable(spoken));
+                QVERIFY2(spoken.contains(QStringLiteral(": ") + FeldName({x, y}) + QStringLiteral(". ")),
+                         qPrintable(spoken));
+            }
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(SpielregelnTest)
 #include "tst_spielregeln.moc"

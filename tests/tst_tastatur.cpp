@@ -2,9 +2,11 @@
 // Playing by keys and by ear: the board in the Tab chain, its cell cursor, a key press that is the mouse's
 // press at the cell's middle, Return on buttons, and what assistive technology is told.
 #include "GameFixture.h"
+#include "Translation.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -109,6 +111,8 @@ private slots:
     void limitButtonsAreCheckedWhileTheirLimitIsChosen();
     void lossNamesTheHidingCells();
     void repeatKeySaysTheLastTextAgain();
+    void gameStateIsToldAsItChanges_data();
+    void gameStateIsToldAsItChanges();
 };
 
 void TastaturTest::boardFollowsTheNineButtonsInTheTabChain() {
@@ -206,7 +210,9 @@ void TastaturTest::gameByKeysIsTheGameByMouse() {
     const Trace keys = play(true);
     QCOMPARE(mouse.cues.size(), size_t(7));   // laser, maus, laser, maus, maus, maus, hiscore
     QCOMPARE(mouse.texts.size(), size_t(10)); // 2 reports and 4 finds between them, the win
-    QVERIFY(mouse.texts.back().first.startsWith(QStringLiteral("Gratulation")));
+    QCOMPARE(mouse.texts.back().first,
+             QStringLiteral(
+                 "Gewonnen! Sie haben alle Mäuse nach 6 Versuchen gefunden. Neues Spiel, neues Glück?"));
     QCOMPARE(keys.counts, mouse.counts);
     QCOMPARE(keys.texts, mouse.texts);
     QCOMPARE(keys.cues, mouse.cues);
@@ -426,12 +432,17 @@ void TastaturTest::everyStatusTextIsAnnounced() {
     key(f.form->Image3, Qt::Key_Space);
     f.settle();
     const QString limit = (EasyModusText + QStringLiteral("15")).trimmed();
+    // The texts with figures in their spoken forms; the screen shows them as written.
     const std::vector<QString> expected{
-        limit, limit, BereitsGefundenText(1).trimmed(), BannerText, GefundenText(2).trimmed(),
+        limit, limit, QStringLiteral("Du hast Maus 1 bereits gefunden!"),
+        QStringLiteral("Neues Spiel mit 15 Versuchen: finde die vier versteckten Mäuse."),
+        QStringLiteral("Du hast Maus 2 gefunden! Noch 3 versteckt."),
         // The board is named once the focus has come and its first cell is told: in the pause of the find.
         QStringLiteral("Spielfeld, Spiel mit 15 Versuchen, 0 davon gemacht"),
-        EntfernungsBericht(1, {4, 2}, Mice, {true, false, true, true}).trimmed()};
+        QStringLiteral(
+            "Versuch 1: Spalte 4, Zeile 2. Entfernung zu Maus 1: 7,3; Maus 3: 3,2; Maus 4: 10,0.")};
     QCOMPARE(told.texts(), expected);
+    QCOMPARE(f.status(), EntfernungsBericht(1, {4, 2}, Mice, {true, false, true, true}));
     // Texts in a row come from different objects, and only the newest is shown; notifications are drawn as
     // nothing and take no input.
     for (size_t i = 1; i < told.objects.size(); ++i)
@@ -462,8 +473,14 @@ void TastaturTest::informationDialogIsAModalDialog() {
     QVERIFY(whileShown.modal);
     // A screen reader reads a dialog's lines of three words and more: the product name goes with the next
     // line.
+    // Each line is read as a sentence of its own, not in one run with the next.
     QCOMPARE(QAccessible::queryAccessibleInterface(AboutBox->Label2)->text(QAccessible::Name),
-             QStringLiteral("Pirkolo für WIN95 und NT 4.0"));
+             QStringLiteral("Pirkolo für WIN95 und NT 4.0."));
+    QCOMPARE(QAccessible::queryAccessibleInterface(AboutBox->Copyright)->text(QAccessible::Name),
+             QStringLiteral("Ein Spiel der Mäusewerkstatt."));
+    QCOMPARE(QAccessible::queryAccessibleInterface(AboutBox->Comments)->text(QAccessible::Name),
+             QStringLiteral("Kellerweg 1 - 99999 Käsedorf."));
+    QCOMPARE(AboutBox->Comments->text(), QStringLiteral("Kellerweg 1 - 99999 Käsedorf"));
     QCOMPARE(QAccessible::queryAccessibleInterface(AboutBox)->text(QAccessible::Name),
              QStringLiteral("Info"));
     QVERIFY(!QAccessible::queryAccessibleInterface(AboutBox)->state().modal);
@@ -589,6 +606,118 @@ void TastaturTest::repeatKeySaysTheLastTextAgain() {
     QCOMPARE(told.objects.size(), size_t(2));
     QVERIFY(told.objects[0] != told.objects[1]);
     QCOMPARE(f.status(), EasyModusText + QStringLiteral("15"));
+}
+
+void TastaturTest::gameStateIsToldAsItChanges_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("words"); // what a screen reader is told, step by step
+    QTest::newRow("de")
+        << "de"
+        << QStringList{
+               "Neues Spiel mit 10 Versuchen: finde die vier versteckten Mäuse.",
+               "Gewonnen! Sie haben alle Mäuse nach 4 Versuchen gefunden. Neues Spiel, neues Glück?",
+               "Spiel gewonnen nach 4 Versuchen; das nächste hat 10 Versuche",
+               "Das Spiel ist aus: hier hast du Maus 2 gefunden. Alt+N beginnt ein neues Spiel.",
+               "Das Spiel ist aus. Drücken Sie bitte die Taste Neues Spiel, um ein neues zu starten!",
+               "Spiel mit 12 Versuchen verloren; das nächste hat 12 Versuche",
+               "Verloren: über 12 Versuche. Was soll das!",
+               "Spiel mit 12 Versuchen verloren; das nächste hat 15 Versuche",
+               "Das Spiel ist aus: hier hatte sich Maus 1 versteckt. Alt+N beginnt ein neues Spiel.",
+               "Spalte 5, Zeile 5, Ziel: schon versucht. Das Spiel ist aus, Alt+N beginnt ein neues Spiel.",
+           };
+    QTest::newRow("en")
+        << "en"
+        << QStringList{
+               "New game of 10 tries: find the four hiding mice.",
+               "You won! You found all the mice in 4 tries. Fancy another game?",
+               "Game won in 4 tries; the next one has 10 tries",
+               "The game is over: you found mouse 2 here. Alt+N starts a new game.",
+               "The game is over. Please press the New Game button to start a new one!",
+               "Game of 12 tries lost; the next one has 12 tries",
+               "Lost: more than 12 tries. Oh, come on!",
+               "Game of 12 tries lost; the next one has 15 tries",
+               "The game is over: mouse 1 was hiding here. Alt+N starts a new game.",
+               "Column 5, row 5, Target: already tried. The game is over, Alt+N starts a new game.",
+           };
+}
+
+void TastaturTest::gameStateIsToldAsItChanges() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, words);
+    QCOMPARE(installTranslation(*qApp, {language}, TranslationDirectory), language);
+    const auto german =
+        qScopeGuard([] { installTranslation(*qApp, {SourceLanguage}, TranslationDirectory); });
+    GameFixture f;
+    Announcements told(f);
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(f.form->Image3);
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(f.form->StatusBar1);
+    const auto description = [&] {
+        const QString d = board->text(QAccessible::Description);
+        return d == bar->text(QAccessible::Description) ? d : QStringLiteral("board and status line differ");
+    };
+    const auto last = [&] { return told.texts().empty() ? QString() : told.texts().back(); };
+
+    // A new game is told as one, with its limit; the screen shows the banner.
+    f.newGameWithMiceAt(Mice);
+    QCOMPARE(f.status(), BannerText.text());
+    QCOMPARE(last(), words[0]);
+
+    // Won in four: told as a game that ended.
+    for (Feld maus : Mice)
+        f.pressCell(maus);
+    f.settle();
+    QCOMPARE(f.status(), GewonnenText(4));
+    QCOMPARE(last(), words[1]);
+    QCOMPARE(description(), words[2]);
+
+    // A press after the end: on a found mouse the screen and the sound answer as they always did, and speech
+    // says the game is over; on an empty cell the message's text is spoken so.
+    const QImage before = f.form->grab().toImage();
+    f.sound.played.clear();
+    f.pressCell(Mice[1]);
+    QCOMPARE(f.status(), BereitsGefundenText(2));
+    QCOMPARE(f.sound.files(), QStringList{"error.wav"});
+    QCOMPARE(last(), words[3]);
+    f.form->StatusBar1->setPanelText(GewonnenText(4));
+    QCOMPARE(f.form->grab().toImage(), before);
+    f.pressCell({5, 5});
+    QCOMPARE(f.dialogs.shown.size(), size_t(1));
+    QCOMPARE(f.dialogs.shown[0].text, KeinSpielText.text());
+    QCOMPARE(f.dialogs.shown[0].spoken, words[4]);
+
+    // Lost with 12: during its end and after it, a lost game, never "13 of 12".
+    f.click(f.form->BitBtn3);
+    f.newGameWithMiceAt(Mice);
+    QString duringTheEnd;
+    for (int i = 0; i < 13; ++i) {
+        if (i == 12)
+            f.clock.after(1000, [&] { duringTheEnd = description(); });
+        f.pressCell({5, 5 + i % 2});
+    }
+    f.settle();
+    QCOMPARE(duringTheEnd, words[5]);
+    QCOMPARE(f.dialogs.shown.back().text, VerlorenText(12));
+    QCOMPARE(f.dialogs.shown.back().spoken, words[6]);
+    QCOMPARE(f.status(), NeuesGlueckText.text());
+    f.click(f.form->BitBtn4); // the next game's limit
+    QCOMPARE(description(), words[7]);
+    key(f.form, Qt::Key_F5);
+    QVERIFY2(last().endsWith(words[7]), qPrintable(last()));
+    // The target marker still shows the last miss: Space there says the game is over, and nothing else.
+    TImage* brett = f.form->Image3;
+    brett->setFocus();
+    walkTo(brett, {5, 5}); // the last of the misses
+    f.settle();            // the board named as it takes the focus
+    f.sound.played.clear();
+    const QString limitText = f.status();
+    key(brett, Qt::Key_Space);
+    QCOMPARE(last(), words[9]);
+    QVERIFY(f.sound.played.empty());
+    QCOMPARE(f.status(), limitText);
+    // The pictures show where the mice hid: a press on one says so.
+    f.pressCell(Mice[0]);
+    QCOMPARE(f.status(), BereitsGefundenText(1));
+    QCOMPARE(last(), words[8]);
 }
 
 QTEST_MAIN(TastaturTest)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/Accessible.h"
 
+#include "toolkit/Announcer.h"
 #include "toolkit/TBitBtn.h"
 #include "toolkit/TDialogForm.h"
 #include "toolkit/TImage.h"
@@ -225,8 +226,8 @@ QAccessibleInterface* accessibleControl(const QString&, QObject* object) {
         return new StatusBarAccessible(bar);
     if (auto* button = qobject_cast<TBitBtn*>(object))
         return new ButtonAccessible(button);
-    if (object->isWidgetType() && qobject_cast<TStatusBar*>(object->parent()) &&
-        object->objectName() == QLatin1String("announcement"))
+    if (object->isWidgetType() && object->objectName() == Announcer::NotificationName &&
+        (qobject_cast<TStatusBar*>(object->parent()) || qobject_cast<TDialogForm*>(object->parent())))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     if (auto* form = qobject_cast<TDialogForm*>(object))
         return new DialogAccessible(form, QAccessible::Dialog);

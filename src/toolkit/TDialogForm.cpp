@@ -29,6 +29,11 @@ int TDialogForm::ShowModal() {
     return modalResult_;
 }
 
+void TDialogForm::setTitle(const QString& title, const QString& spoken) {
+    setWindowTitle(title);
+    announcer_.announce(spoken);
+}
+
 void TDialogForm::Close() {
     if (modal_)
         modalResult_ = Cancel;

@@ -4,6 +4,8 @@
 // Close() (or the title bar's close button) sets a result, and that loop looks at the result only between
 // handlers. A Close() from a handler that is pausing therefore takes effect when that handler has returned.
 // Enter presses the default button; Escape does nothing, as the form has no cancel button.
+#include "toolkit/Announcer.h"
+
 #include <QAbstractButton>
 #include <QPointer>
 #include <QWidget>
@@ -19,6 +21,9 @@ public:
     void setDefaultButton(QAbstractButton* button) { default_ = button; }
     // The window whose screen the form is kept wholly on when it shows (the application's main form).
     void setScreenAnchor(const QWidget* anchor) { anchor_ = anchor; }
+    // Puts a text in the title bar and tells a screen reader its spoken form: a screen reader says nothing of
+    // a title that changes while the focus is on a control of the form.
+    void setTitle(const QString& title, const QString& spoken);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -29,4 +34,5 @@ private:
     int modalResult_ = None;
     QAbstractButton* default_ = nullptr;
     QPointer<const QWidget> anchor_;
+    Announcer announcer_{this};
 };

@@ -3,14 +3,7 @@
 
 #include <QShortcut>
 
-TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent), panel_(new QLabel(this)) {
-    for (QWidget*& announcement : announcements_) {
-        announcement = new QWidget(this);
-        announcement->setObjectName(QStringLiteral("announcement"));
-        announcement->setGeometry(0, 0, 0, 0);
-        announcement->setAttribute(Qt::WA_TransparentForMouseEvents);
-        announcement->hide();
-    }
+TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent), panel_(new QLabel(this)), announcer_(this) {
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
     panel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -43,6 +36,12 @@ void TStatusBar::setPanelText(const QString& text) {
     announce(spoken_);
 }
 
+void TStatusBar::setPanelText(const QString& text, const QString& spoken) {
+    panel_->setText(text);
+    spoken_ = spoken.trimmed();
+    announce(spoken_);
+}
+
 void TStatusBar::say(const QString& text) {
     announce(text.trimmed());
 }
@@ -60,14 +59,7 @@ void TStatusBar::repeat() {
 }
 
 void TStatusBar::announce(const QString& text) {
-    // Screen readers speak a notification when it appears: every text appears anew, the same text set twice
-    // included, and only the newest stays shown.
-    for (QWidget* shown : announcements_)
-        shown->hide();
-    QWidget* next = announcements_[nextAnnouncement_];
-    nextAnnouncement_ = (nextAnnouncement_ + 1) % announcements_.size();
-    next->setAccessibleName(text);
-    next->show();
+    announcer_.announce(text);
 }
 
 void TStatusBar::resizeEvent(QResizeEvent*) {

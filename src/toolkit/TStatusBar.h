@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "toolkit/Announcer.h"
+
 #include <QLabel>
 #include <QWidget>
-#include <array>
 #include <functional>
 
 // A status bar with a single lowered panel of left-aligned text, reaching across the whole bar. Every text
@@ -15,6 +16,8 @@ public:
     explicit TStatusBar(QWidget* parent = nullptr);
     QString panelText() const;
     void setPanelText(const QString& text);
+    // Shows a text and tells a screen reader its spoken form, worded for a voice, in its place.
+    void setPanelText(const QString& text, const QString& spoken);
 
     // What a screen reader is told for a text shown: the text itself, unless the speech says more.
     using Speech = std::function<QString(const QString& shown)>;
@@ -40,11 +43,7 @@ private:
     void announce(const QString& text);
 
     QLabel* panel_; // child; its text is what screen readers see
-    // Children drawn as nothing, taken in turn, the one shown named by the text last set. A screen reader
-    // that falls behind takes a second appearance of the same object for a repeat of the first and skips the
-    // first: in turn, texts set in quick succession come from different objects.
-    std::array<QWidget*, 8> announcements_{};
-    size_t nextAnnouncement_ = 0;
+    Announcer announcer_;
     QString spoken_; // what was told for the text shown
     Speech speech_;
     Describer describer_;

@@ -10,13 +10,17 @@ import time
 from pirkolo_e2e import accessible, desktop
 from pirkolo_e2e.accessible import Events
 from pirkolo_e2e.board import BUTTONS, CELLS, INFO, cell_point
-from pirkolo_e2e.game import Player, Words, new_easy_game, start
+from pirkolo_e2e.game import Player, Voice, Words, new_easy_game, start
 from pirkolo_e2e.keys import Keys, easy_game_to_the_board, press
 from pirkolo_e2e.outcome import check, fail, run, wait_for
 
 BANNER = "Pirkolo - find the four mice hiding on the board before you run out of tries!"
+VOICE = Voice("Try {n}: {cell}. Distance to {mice}.", "mouse {n}: {d}", "Column {x}, row {y}", ".", "You found mouse {n}!",
+              "You won! You found all the mice in {n} tries. Fancy another game?",
+              "New game of {n} tries: find the four hiding mice.", "Lost: more than {n} tries. Oh, come on!",
+              "Game of {n} tries lost; the next one has {m} tries")
 ENGLISH = Words(BANNER, "Try no.{n} - selected cell = {x},{y} - distance to ", "You found mouse no.", "Congratulations",
-                "Mouse", "Status line", "Easy mode - your try limit is now 15")
+                "Mouse", "Status line", "Easy mode - your try limit is now 15", VOICE)
 REPORT = re.compile(r"^Try no\.\d+ - selected cell = (10|[1-9]),(10|[1-9]) - distance to ( Mouse[1-4]=\d+\.\d(  )?)*$")
 WON = re.compile(r"^Congratulations - you found all the mice in (1 try|\d+ tries) - fancy another game\?$")
 VIEWER = "^Pirkolo Help"
@@ -118,8 +122,10 @@ def mouse():
             lost.press(lost.safe_cell() or next(c for c in CELLS if c not in lost.pressed))
         lost.press(lost.safe_cell() or next(c for c in CELLS if c not in lost.pressed), final=True)
         dialog = wait_for(lambda: a.dialog("Information"), 8)
-        check(dialog is not None and a.texts(dialog) == ["More than 10 tries - oh, come on!\r"],
-              f"the loss message is English: {a.texts(dialog) if dialog else None!r}")
+        # Its label shows "More than 10 tries - oh, come on!" and is named by its spoken form, which is what
+        # AT-SPI reads of it (the label offers no text of its own there).
+        check(dialog is not None and a.texts(dialog) == ["Lost: more than 10 tries. Oh, come on!"],
+              f"the loss message is English, and a screen reader hears a lost game: {a.texts(dialog) if dialog else None!r}")
         a.press(dialog, "OK")
         lost.note(a.wait_status(lambda s: s == "This is where the mice were hiding!", 5))
         lost.note(a.wait_status(lambda s: s == "New game - better luck this time?", 10))
@@ -150,8 +156,36 @@ def keys():
         check(p.probe_until_pinned(), f"the reports pin every hidden mouse after {p.tries} tries")
         p.press_pinned_mice()
         check(WON.match(p.won), f"won by keys on try {p.tries}: {p.won!r}")
-        wait_for(lambda: (events.pump(), p.won in events.notifications)[1], 5)
+        # Every status text told in its English spoken form: "Try 3: Column 4, row 7. Distance to mouse 1: 2.8".
+        spoken = [ENGLISH.spoken(t) for t in p.seen]
+        told = lambda s: any(n == s or n.startswith(s + " ") for n in events.notifications)
+        wait_for(lambda: (events.pump(), told(spoken[-1]))[1], 5)
+        missing = [s for s in spoken if not told(s)]
+        check(not missing, f"each of the {len(p.seen)} status texts was told in English words: missing {missing}")
+        check(spoken[0] == "New game of 15 tries: find the four hiding mice.", f"the new game is told: {spoken[0]!r}")
+        screen_format = [n for n in events.notifications if re.search(r"no\.|Mouse\d=|\d,\d", n)]
+        check(not screen_format, f"no notification reads figures the screen's way: {screen_format[:3]}")
+        print("  told:", *events.notifications, sep="\n    ", flush=True)
         no_german(list(events.notifications) + list(events.focused), "what a screen reader was told")
+        time.sleep(5.5)  # the celebration's pause
+        board = next(n for n in a.descendants(a.app) if n.name == "Board")
+        check(board.description == f"Game won in {p.tries} tries; the next one has 15 tries",
+              f"the board describes the game that was won: {board.description!r}")
+        # The information dialog by keys: its lines as sentences, the icon's date told in words.
+        press(d, "alt+a")  # "&About Pirkolo"
+        box = wait_for(lambda: a.dialog("About Pirkolo"), 8)
+        check(box is not None, "Alt+A opens the information dialog")
+        lines = [t for t in a.texts(box) if t and len(t.split()) >= 3]
+        check(lines == ["Pirkolo for WIN95 and NT 4.0.", "A game from the Mouse Workshop.",
+                        "1 Cellar Lane - Cheeseville 99999."], f"its lines are sentences of their own: {lines}")
+        events.pump()
+        heard = len(events.notifications)
+        press(d, "Tab", "space")
+        date = "Pirkolo: last changed on November the thirteenth, nineteen ninety-eight."
+        check(wait_for(lambda: (events.pump(), date in events.notifications[heard:])[1], 5),
+              f"Space on the icon tells the date in words: {events.notifications[heard:]}")
+        press(d, "Tab", "Return")
+        check(wait_for(lambda: not d.windows_named("^Pirkolo - last changed"), 5), "Got it closes it")
         cells = [n for n in events.focused if n.startswith("Column ")]
         check(any(", Mouse " in n or ", Target" in n for n in cells),
               f"a cell says in English what lies on it: {sorted(set(n for n in cells if ', ' in n))[:3]}")

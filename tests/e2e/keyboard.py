@@ -3,6 +3,7 @@
 to the board, arrows and Space; every report, every found mouse and the win read from the status bar, and each
 of these texts also seen as a notification appearing in the status bar, the event the screen reader Orca speaks
 without being asked. The cell under the cursor is told as it moves."""
+import re
 import sys
 import time
 
@@ -10,7 +11,7 @@ from pirkolo_e2e import desktop
 from pirkolo_e2e.desktop import VIEWER
 from pirkolo_e2e.accessible import Events
 from pirkolo_e2e.board import CELLS, cell_point
-from pirkolo_e2e.game import BANNER, GERMAN, Player, start
+from pirkolo_e2e.game import BANNER, GERMAN, MICE, Player, start
 from pirkolo_e2e.keys import Keys, easy_game_to_the_board, press
 from pirkolo_e2e.outcome import check, run, wait_for
 
@@ -43,15 +44,28 @@ def game():
         check(p.won.startswith("Gratulation - Sie haben alle Mäuse nach "), f"won by keys on try {p.tries}")
         d.keep_screenshot("keys_won.png")
 
-        wait_for(lambda: (events.pump(), p.won in events.notifications)[1], 5)
-        missing = [t for t in p.seen if t.strip() not in events.notifications]
-        check(not missing, f"each of the {len(p.seen)} status texts appeared as a notification: missing {missing}")
+        # Each status text is told in its spoken form, read as a voice reads it: "Versuch 3: Spalte 4, Zeile 7.
+        # Entfernung zu Maus 1: 2,8; ...", not "Nr.3", "= 4,7" and "Maus1=2.8" as the screen writes it.
+        spoken = [GERMAN.spoken(t) for t in p.seen]
+        told = lambda s: any(n == s or n.startswith(s + " ") for n in events.notifications)
+        wait_for(lambda: (events.pump(), told(spoken[-1]))[1], 5)
+        missing = [s for s in spoken if not told(s)]
+        check(not missing, f"each of the {len(p.seen)} status texts was told in its spoken form: missing {missing}; "
+              f"told {events.notifications[-12:]}")
+        check(spoken[0] == "Neues Spiel mit 15 Versuchen: finde die vier versteckten Mäuse.",
+              f"the new game is told as one, with its limit: {spoken[0]!r}")
+        screen_format = [n for n in events.notifications if re.search(r"Nr\.|Maus\d=|\d\.\d", n)]
+        check(not screen_format, f"no notification reads figures the screen's way: {screen_format[:3]}")
+        print("  told:", *events.notifications, sep="\n    ", flush=True)
         cells = [n for n in events.focused if n.startswith("Spalte ")]
         check(len(cells) > p.tries, f"the cursor's cells were told as it moved ({len(cells)} of them)")
         check(any(", Maus " in n for n in cells) or any(", Ziel" in n for n in cells),
               f"a cell says what lies on it: {sorted(set(n for n in cells if ', ' in n))[:3]}")
 
         time.sleep(5.5)  # the celebration's pause
+        board = next(n for n in a.descendants(a.app) if n.name == "Spielfeld")
+        won = f"Spiel gewonnen nach {p.tries} Versuchen; das nächste hat 15 Versuche"
+        check(board.description == won, f"the board describes the game that was won: {board.description!r}")
         # The game is over: Space on an empty cell is refused as a press is. (A cell with a found mouse on it
         # answers as that mouse's picture does, so the cell must be one that was never pressed.)
         empty = next(c for c in CELLS if c not in p.pressed)
@@ -59,8 +73,20 @@ def game():
         dialog = wait_for(lambda: a.dialog("Information"), 5)
         check(dialog is not None, "after the win a key press asks for a new game")
         check(dialog.getState().contains(pyatspi.STATE_MODAL), "the message is a modal dialog")
+        check(a.texts(dialog) == ["Das Spiel ist aus. Drücken Sie bitte die Taste Neues Spiel, um ein neues zu starten!"],
+              f"and a screen reader hears that the game is over: {a.texts(dialog)}")
         press(d, "Return")
         check(wait_for(lambda: not message_shown(a), 5), "Return closes the message")
+        # Space on a found mouse: the screen says it was found, as it always did; speech says the game is over.
+        last = p.last_pressed
+        mouse = next(m for m in MICE if p.candidates[m] == {last})
+        events.pump()
+        heard = len(events.notifications)
+        keys.click(*cell_point(last))
+        a.wait_status(lambda s: s == f"Du hast Maus Nr.{mouse} bereits gefunden !")
+        over = f"Das Spiel ist aus: hier hast du Maus {mouse} gefunden. Alt+N beginnt ein neues Spiel."
+        check(wait_for(lambda: (events.pump(), over in events.notifications[heard:])[1], 5),
+              f"a press on it after the win says the game is over: {events.notifications[heard:]}")
         check(d.game.poll() is None, "the game still runs")
 
 

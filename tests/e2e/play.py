@@ -26,8 +26,11 @@ def win():
         # mouse's picture answers a click of its own.
         d.click(*cell_point(next(c for c in [(5, 6), *CELLS] if c not in p.pressed)))
         dialog = wait_for(lambda: a.dialog("Information"), 5)
-        check(dialog is not None and a.texts(dialog) == ['Drücken Sie bitte die Taste "Neues Spiel" um das Spiel zu starten !'],
-              "after the win a press asks for a new game")
+        # It shows 'Drücken Sie bitte die Taste "Neues Spiel" um das Spiel zu starten !'; a screen reader reads
+        # its spoken form, which tells that the game is over.
+        spoken = "Das Spiel ist aus. Drücken Sie bitte die Taste Neues Spiel, um ein neues zu starten!"
+        check(dialog is not None and a.texts(dialog) == [spoken],
+              f"after the win a press asks for a new game: {a.texts(dialog) if dialog else None}")
         a.press(dialog, "OK")
         check(d.game.poll() is None, "the game still runs")
         return p.seen
@@ -47,7 +50,10 @@ def lose():
         p.press(p.safe_cell(), final=True)
         dialog = wait_for(lambda: a.dialog("Information"), 8)
         check(dialog is not None, "the loss dialog opens")
-        check(a.texts(dialog) == ["Über 10 Versuche - was soll das !\r"], f"it reads {a.texts(dialog)!r}")
+        # It shows "Über 10 Versuche - was soll das !"; its label is named by its spoken form, which is what
+        # AT-SPI reads of it (the label offers no text of its own there).
+        check(a.texts(dialog) == ["Verloren: über 10 Versuche. Was soll das!"],
+              f"a screen reader hears it as a lost game: {a.texts(dialog)!r}")
         d.keep_screenshot("lost_dialog.png", (d.windows_named("^Information$") or [None])[0])
         a.press(dialog, "OK")
         p.note(a.wait_status(lambda s: s == "Hier hatten sich die Mäuse versteckt !", 5))

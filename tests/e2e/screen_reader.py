@@ -4,7 +4,10 @@ named by their titles; cells are named in words ("Spalte 3, Zeile 10"); the limi
 their limit is chosen, and the board and the status line describe the running game; keys that change nothing
 (a disabled limit's Alt key, the board's edge, Space on the target marker) are told as notifications while the
 status line stays as it is; F5 says the last status text again; after a loss one notification names the four
-cells where the mice hid, and those cells say so when the cursor visits them.
+cells where the mice hid, and those cells say so when the cursor visits them. Texts with figures are told in
+their spoken forms (a new game with its limit, the reports in words, the loss message as a lost game); after the
+loss the board and status line describe a lost game, and a press on a hiding place says the game is over. In the
+information dialog the lines are read as sentences and Space on the icon tells the date in words.
 
 The help viewer: its window a frame, within the screen and beside the game only where a readable page fits
 (on 1024 x 768, 640 x 400 and at a scale of 1.5); its page a read-only document that refuses edits from
@@ -17,7 +20,7 @@ from pirkolo_e2e import desktop
 from pirkolo_e2e.accessible import Events
 from pirkolo_e2e.accessible import Accessible
 from pirkolo_e2e.board import COLUMNS, ROWS
-from pirkolo_e2e.game import AFTER_LOSS, BANNER, REPORT, SHOWN, start
+from pirkolo_e2e.game import AFTER_LOSS, BANNER, GERMAN, REPORT, SHOWN, start
 from pirkolo_e2e.keys import press
 from pirkolo_e2e.desktop import VIEWER
 from pirkolo_e2e.outcome import check, fail, run, wait_for
@@ -79,8 +82,12 @@ def game():
         a.wait_status(lambda s: s.startswith("ExpandModus"))
         check(wait_for(lambda: limit_buttons(a) == {"10 Versuche": False, "12 Versuche": True, "15 Versuche": False}, 5),
               f"Alt+2 checks the button of 12: {limit_buttons(a)}")
+        said(events, lambda n: False, 0.5)
         press(d, "alt+n")
         a.wait_status(lambda s: s == BANNER)
+        told = said(events, lambda n: n.startswith("Neues Spiel"))
+        check(told == "Neues Spiel mit 12 Versuchen: finde die vier versteckten Mäuse.",
+              f"a new game is told as one, with its limit, while the screen shows the banner: {told!r}")
         status_bar = node_named(a, "Statuszeile")
         check("12 Versuchen" in status_bar.description, f"the status line describes the game: {status_bar.description!r}")
 
@@ -118,6 +125,11 @@ def game():
                 break
             time.sleep(2.2)  # a found mouse's pause
         check(marked is not None, "a press leaves the target marker")
+        # The report is told as a voice reads it; the screen writes it as it always did.
+        told = said(events, lambda n: n.startswith("Versuch"))
+        check(told == GERMAN.spoken(status) and told.startswith(f"Versuch {marked[0]}: Spalte {marked[0]}, Zeile 10. "
+                                                                "Entfernung zu Maus 1: "),
+              f"the report {status!r} is told as {told!r}")
         before = a.status()
         said(events, lambda n: False, 0.5)
         press(d, "space")
@@ -129,7 +141,7 @@ def game():
 
         # F5 says the last status text again, with the game's limit.
         press(d, "F5")
-        told = said(events, lambda n: n.startswith(before.strip()))
+        told = said(events, lambda n: n.startswith(GERMAN.spoken(before)))
         check(told is not None and "Spiel mit 12 Versuchen" in told, f"F5 repeats the last status text: {told!r}")
 
         # Lose: go on pressing, one answer at a time, until the limit is passed.
@@ -146,6 +158,11 @@ def game():
                 time.sleep(2.3)  # a found mouse's pause
         dialog = wait_for(message, 10)
         check(dialog is not None, "the game is lost: the message opens")
+        check(a.texts(dialog) == ["Verloren: über 12 Versuche. Was soll das!"],
+              f"the loss message is read as a lost game: {a.texts(dialog)}")
+        lost = "Spiel mit 12 Versuchen verloren; das nächste hat 12 Versuche"
+        check(node_named(a, "Spielfeld").description == lost and status_bar.description == lost,
+              f"board and status line describe a lost game: {node_named(a, 'Spielfeld').description!r}")
         said(events, lambda n: False, 0.5)
         press(d, "Return")
         told = said(events, lambda n: n.startswith(SHOWN), 10)
@@ -168,7 +185,37 @@ def game():
             check(wait_for(told_there, 5), f"the hiding cell of mouse {mouse} says so: {events.focused[-3:]}")
         cells = [n for n in events.focused if n.startswith("Spalte")]
         check(all(CELL_NAME.match(n) for n in cells), f"every cell told is named in words: {sorted(set(cells))[:4]}")
+        check(status_bar.description == lost, f"after the loss, a lost game still: {status_bar.description!r}")
+
+        # Space on the last hiding place: the screen answers as it always did, and speech says the game is over.
+        said(events, lambda n: False, 0.5)
+        press(d, "space")
+        mouse = hiding[-1][0]
+        a.wait_status(lambda s: s == f"Du hast Maus Nr.{mouse} bereits gefunden !")
+        told = said(events, lambda n: n.startswith("Das Spiel ist aus"))
+        check(told == f"Das Spiel ist aus: hier hatte sich Maus {mouse} versteckt. Alt+N beginnt ein neues Spiel.",
+              f"a press after the end says the game is over: {told!r}")
+        information_dialog(d, a, events)
         check(d.game.poll() is None, "the game still runs")
+
+
+def information_dialog(d, a, events):
+    """The information dialog: its lines read as sentences; Space on its icon tells the date in words."""
+    press(d, "alt+i")
+    box = wait_for(lambda: a.dialog("Info"), 8)
+    check(box is not None, "Alt+I opens the information dialog")
+    lines = [t for t in a.texts(box) if t and len(t.split()) >= 3]
+    check(lines == ["Pirkolo für WIN95 und NT 4.0.", "Ein Spiel der Mäusewerkstatt.", "Kellerweg 1 - 99999 Käsedorf."],
+          f"its lines are sentences of their own: {lines}")
+    said(events, lambda n: False, 0.5)
+    press(d, "Tab", "space")
+    told = said(events, lambda n: n.startswith("Pirkolo:"), 5)
+    check(told == "Pirkolo: letzte Änderung am dreizehnten November neunzehnhundertachtundneunzig.",
+          f"Space on the icon tells the date of the last change: {told!r}")
+    check(wait_for(lambda: box.name == "Pirkolo - letzte Änderung am 13.11.1998.", 5),
+          f"and the title shows it as written: {box.name!r}")
+    press(d, "Tab", "Return")
+    check(wait_for(lambda: not d.windows_named("^Pirkolo - letzte Änderung"), 5), "Alles klar closes it")
 
 
 def viewer(screen, scale=None):

@@ -2,7 +2,9 @@
 #include "GameFixture.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QWindow>
@@ -28,7 +30,12 @@ void DialogAnswerer::answer() {
     QStringList buttons;
     for (QAbstractButton* b : box->buttons())
         buttons << b->text();
-    shown.push_back({box->windowTitle(), box->text(), buttons, clock ? clock->elapsed() : 0});
+    // What a screen reader reads of the message: the accessible name of its text's label.
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const QString spoken =
+        label ? QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label))->text(QAccessible::Name)
+              : QString();
+    shown.push_back({box->windowTitle(), box->text(), buttons, clock ? clock->elapsed() : 0, spoken});
     box->button(QMessageBox::Ok)->click();
 }
 

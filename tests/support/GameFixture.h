@@ -26,6 +26,7 @@ public:
         QString text;
         QStringList buttons;
         int64_t at;
+        QString spoken; // what a screen reader reads of the text
     };
     std::vector<Shown> shown;
     VirtualClock* clock = nullptr;

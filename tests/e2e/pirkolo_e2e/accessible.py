@@ -75,6 +75,7 @@ class Accessible:
         return None
 
     def texts(self, node):
+        """What a screen reader reads of the labels in node: their names."""
         return [n.name for n in self.descendants(node) if n.getRoleName() == "label"]
 
     def is_button(self, node):

@@ -30,10 +30,34 @@ SPOKEN_ONLY = re.compile(rf"^(?:.+: nicht verfügbar|Rand, {_CELL}(?:, [^:]+)?|{
 MICE = {1, 2, 3, 4}
 
 
+class Voice:
+    """What a screen reader is told for the texts with figures, in one of the game's languages: the number of the
+    try and of a mouse as a number, the cell as the board names it, the decimal in the language's own way."""
+
+    def __init__(self, report, mouse, cell, decimal, found, won, new_game, loss, state):
+        self.report = report  # the report of try {n} on {cell}, with the hidden {mice}
+        self.mouse = mouse  # one hidden mouse {n} at its distance {d}
+        self.cell = cell  # a cell {x},{y}
+        self.decimal = decimal  # the decimal separator
+        self.found = found  # the start of what a find of mouse {n} is told by
+        self.won = won  # a game won in {n} tries (n > 1)
+        self.new_game = new_game  # a game of {n} tries begins
+        self.loss = loss  # the loss message of a game of {n} tries
+        self.state = state  # the board and status line after a lost game of {n} tries; the next has {m}
+
+
+GERMAN_VOICE = Voice("Versuch {n}: {cell}. Entfernung zu {mice}.", "Maus {n}: {d}", "Spalte {x}, Zeile {y}", ",",
+                     "Du hast Maus {n} gefunden!",
+                     "Gewonnen! Sie haben alle Mäuse nach {n} Versuchen gefunden. Neues Spiel, neues Glück?",
+                     "Neues Spiel mit {n} Versuchen: finde die vier versteckten Mäuse.",
+                     "Verloren: über {n} Versuche. Was soll das!",
+                     "Spiel mit {n} Versuchen verloren; das nächste hat {m} Versuche")
+
+
 class Words:
     """What the player reads the game by, in one of its languages."""
 
-    def __init__(self, banner, report, found, won, mouse, status_line, easy_mode):
+    def __init__(self, banner, report, found, won, mouse, status_line, easy_mode, voice=GERMAN_VOICE):
         self.banner = banner
         self.report = report  # the start of the report of try n on cell x,y
         self.found = found  # the start of a found mouse's text, before its number
@@ -41,9 +65,29 @@ class Words:
         self.mouse = mouse  # the word before a mouse's number in a report
         self.status_line = status_line  # the status bar's name
         self.easy_mode = easy_mode  # the text that tells that a game has 15 tries now
+        self.voice = voice
 
     def try_prefix(self, n):
         return self.report.split(" - ")[0].format(n=n) + " "
+
+    def spoken(self, text, limit=15):
+        """What a screen reader is told for a status text the screen shows: its spoken form where it holds
+        figures (the start of it for a find, which goes on with the mice still hidden), the text itself
+        otherwise. limit: that of the game a banner begins."""
+        v = self.voice
+        report = re.match(re.escape(self.report.split("{n}")[0]) + r"(\d+)\D+(\d+),(\d+) - ", text)
+        if report:
+            mice = "; ".join(v.mouse.format(n=n, d=d.replace(".", v.decimal))
+                             for n, d in sorted(distances(text, self.mouse).items()))
+            cell = v.cell.format(x=report[2], y=report[3])
+            return v.report.format(n=report[1], cell=cell, mice=mice)
+        if text.startswith(self.found):
+            return v.found.format(n=text[len(self.found)])
+        if text.startswith(self.won):
+            return v.won.format(n=re.search(r"\d+", text)[0])
+        if text == self.banner:  # shown by a new game; at start it stands after a blank
+            return v.new_game.format(n=limit)
+        return text.strip()
 
 
 GERMAN = Words(BANNER, "Versuch Nr.{n} - selektiertes Feld = {x},{y} - Enfernung zu ", "Du hast Maus Nr.",
@@ -98,6 +142,7 @@ class Player:
         self.candidates = {i: set(CELLS) for i in MICE}
         self.found = set()
         self.pressed = set()
+        self.last_pressed = None
         self.seen = []
         self.won = None
         # A found mouse's text stands for 2 s; a player whose press takes longer to send (a walk of keys) may
@@ -112,6 +157,7 @@ class Player:
     def press(self, cell, final=False):
         """Presses a cell and reads what the game answers, up to its report or the congratulation."""
         self.pressed.add(cell)
+        self.last_pressed = cell
         self.tries += 1
         self.d.click(*cell_point(cell))
         if final:
