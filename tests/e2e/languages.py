@@ -10,7 +10,6 @@ import re
 import subprocess
 import sys
 import tempfile
-import time
 import xml.etree.ElementTree as ET
 
 from pirkolo_e2e import desktop
@@ -70,7 +69,7 @@ def one_language(language, german_shot):
         shown = wait_for(lambda: wanted <= {n.name for n in a.descendants(a.app)
                                             if n.getRoleName() in ("push button", "button")}, 10)
         check(shown, f"{language}: the main window's {len(wanted)} captions are the language's")
-        time.sleep(0.3)
+        d.await_paint(d.window)
         shot = d.screenshot()
         d.keep_screenshot(f"{language}_main.png")
         check(region(shot, *BOARD) == region(german_shot or shot, *BOARD),
@@ -92,17 +91,18 @@ def one_language(language, german_shot):
                                    and d.window_name(w) != d.window_name(d.window)], 8)
         if not dialog:
             fail(f"{language}: the information dialog did not open; the game printed {d.game_output()!r}")
-        time.sleep(0.3)
+        d.await_paint(dialog[0])
         d.keep_screenshot(f"{language}_about.png", dialog[0])
         d.click(*INFO["alles klar"], window=dialog[0])
         check(wait_for(lambda: dialog[0] not in d.windows_named("."), 5), f"{language}: its button closes it")
 
         d.click(*BUTTONS["anleitung"])
-        viewer = wait_for(lambda: d.pids_of("pirkolo-hilfe") and [
-            w for w in d.windows_named("^Pirkolo") if d.window_name(w) != d.window_name(d.window)], 10)
+        # The viewer's window, found by its process: its title is in the language.
+        viewer = wait_for(lambda: [w for pid in d.pids_of("pirkolo-hilfe") for w in d.run(
+            ["xdotool", "search", "--onlyvisible", "--pid", str(pid)], check=False).stdout.decode().split()], 10)
         if not viewer:
             fail(f"{language}: no help viewer opened; the game printed {d.game_output()!r}")
-        time.sleep(0.5)
+        d.await_paint(viewer[0])
         d.keep_screenshot(f"{language}_help.png", viewer[0])
         check(len(d.window_name(viewer[0])) > len("Pirkolo"), f"{language}: the viewer names its page")
         return shot
