@@ -216,176 +216,176 @@
     </message>
     <message numerus="yes">
         <source>Über %n Versuche - was soll das !</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أكثر من %n محاولة - ما هذا؟!</numerusform>
+            <numerusform>أكثر من محاولة واحدة (%n) - ما هذا؟!</numerusform>
+            <numerusform>أكثر من محاولتين (%n) - ما هذا؟!</numerusform>
+            <numerusform>أكثر من %n محاولات - ما هذا؟!</numerusform>
+            <numerusform>أكثر من %n محاولة - ما هذا؟!</numerusform>
+            <numerusform>أكثر من %n محاولة - ما هذا؟!</numerusform>
         </translation>
     </message>
     <message>
         <source>Spalte %1, Zeile %2</source>
         <extracomment>A cell of the board as a screen reader names it: %1 is its column (1 to 10 from the left), %2 its row (1 to 10 from the bottom). Spoken, never shown; the spoken reports name their cell the same way</extracomment>
-        <translation type="unfinished">العمود %1، الصف %2</translation>
+        <translation>العمود %1، الصف %2</translation>
     </message>
     <message>
         <source>Maus %1: %2</source>
         <extracomment>One hidden mouse in the spoken report: %1 is the mouse&apos;s number (1 to 4), %2 its distance from the pressed cell with one decimal, written with this language&apos;s decimal separator (&quot;2,8&quot;). Spoken, never shown; the mice are joined by &quot;; &quot;</extracomment>
-        <translation type="unfinished">الفأر %1: %2</translation>
+        <translation>الفأر %1: %2</translation>
     </message>
     <message>
         <source>Versuch %1: %2. Entfernung zu %3.</source>
         <extracomment>The report after a press as a screen reader says it: %1 is the try&apos;s number, %2 the pressed cell as the board names it (&quot;Spalte 4, Zeile 7&quot;), %3 the hidden mice with their distances (&quot;Maus 1: 2,8; Maus 3: 5,0&quot;). Spoken, never shown: the screen shows the report as it always did</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المحاولة %1: %2. المسافة إلى %3.</translation>
     </message>
     <message>
         <source>Du hast Maus %1 gefunden!</source>
         <extracomment>A screen reader&apos;s words for the find of the last hidden mouse: %1 is its number (1 to 4). Spoken, never shown; the congratulation follows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لقد وجدت الفأر %1!</translation>
     </message>
     <message numerus="yes">
         <source>Du hast Maus %1 gefunden! Noch %n versteckt.</source>
         <extracomment>A screen reader&apos;s words for a mouse found by this press: %1 is its number (1 to 4), %n the count of mice still hidden (1 to 3). Spoken, never shown</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لقد وجدت الفأر %1! لم يبقَ أي فأر مختبئ (%n).</numerusform>
+            <numerusform>لقد وجدت الفأر %1! ما زال فأر %n مختبئًا.</numerusform>
+            <numerusform>لقد وجدت الفأر %1! ما زال فأران %n مختبئين.</numerusform>
+            <numerusform>لقد وجدت الفأر %1! ما زالت %n فئران مختبئة.</numerusform>
+            <numerusform>لقد وجدت الفأر %1! ما زال %n فأرًا مختبئًا.</numerusform>
+            <numerusform>لقد وجدت الفأر %1! ما زال %n فأرًا مختبئًا.</numerusform>
         </translation>
     </message>
     <message>
         <source>Das Spiel ist aus: hier hast du Maus %1 gefunden. Alt+N beginnt ein neues Spiel.</source>
         <extracomment>A press on a found mouse&apos;s picture after the game was won: %1 is the mouse&apos;s number (1 to 4); Alt+N is the key of the New Game button. Spoken, never shown: the screen says the mouse was found</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>انتهت اللعبة: هنا وجدت الفأر %1. اضغط Alt+N لبدء لعبة جديدة.</translation>
     </message>
     <message>
         <source>Das Spiel ist aus: hier hatte sich Maus %1 versteckt. Alt+N beginnt ein neues Spiel.</source>
         <extracomment>A press on a mouse&apos;s picture after the game was lost, where the pictures show the hiding places: %1 is the mouse&apos;s number (1 to 4); Alt+N is the key of the New Game button. Spoken, never shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>انتهت اللعبة: هنا كان الفأر %1 مختبئًا. اضغط Alt+N لبدء لعبة جديدة.</translation>
     </message>
     <message>
         <source>Du hast Maus %1 bereits gefunden!</source>
         <extracomment>A press on a mouse found before in the running game: %1 is its number (1 to 4). Spoken, never shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لقد وجدت الفأر %1 من قبل!</translation>
     </message>
     <message numerus="yes">
         <source>Verloren: über %n Versuche. Was soll das!</source>
         <extracomment>The message of a lost game as a screen reader reads it: %n is the game&apos;s try limit (10, 12 or 15). Spoken, never shown: the message shows &quot;Über ... Versuche - was soll das !&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>خسرت: أكثر من %n محاولة. ما هذا؟!</numerusform>
+            <numerusform>خسرت: أكثر من محاولة %n. ما هذا؟!</numerusform>
+            <numerusform>خسرت: أكثر من محاولتين %n. ما هذا؟!</numerusform>
+            <numerusform>خسرت: أكثر من %n محاولات. ما هذا؟!</numerusform>
+            <numerusform>خسرت: أكثر من %n محاولة. ما هذا؟!</numerusform>
+            <numerusform>خسرت: أكثر من %n محاولة. ما هذا؟!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Gewonnen! Sie haben alle Mäuse nach %n Versuchen gefunden. Neues Spiel, neues Glück?</source>
         <extracomment>The congratulation as a screen reader says it: %n is the count of tries the won game took. Spoken, never shown: the status line shows the congratulation as it always did</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>فزت! وجدت كل الفئران بعد %n محاولة. لعبة جديدة وحظ جديد؟</numerusform>
+            <numerusform>فزت! وجدت كل الفئران بعد محاولة %n. لعبة جديدة وحظ جديد؟</numerusform>
+            <numerusform>فزت! وجدت كل الفئران بعد محاولتين %n. لعبة جديدة وحظ جديد؟</numerusform>
+            <numerusform>فزت! وجدت كل الفئران بعد %n محاولات. لعبة جديدة وحظ جديد؟</numerusform>
+            <numerusform>فزت! وجدت كل الفئران بعد %n محاولة. لعبة جديدة وحظ جديد؟</numerusform>
+            <numerusform>فزت! وجدت كل الفئران بعد %n محاولة. لعبة جديدة وحظ جديد؟</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Neues Spiel mit %n Versuchen: finde die vier versteckten Mäuse.</source>
         <extracomment>Said to a screen reader as a new game begins: %n is its try limit (10, 12 or 15). Spoken, never shown: the status line shows the banner</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لعبة جديدة من %n محاولة: اعثر على الفئران الأربعة المختبئة.</numerusform>
+            <numerusform>لعبة جديدة من محاولة %n: اعثر على الفئران الأربعة المختبئة.</numerusform>
+            <numerusform>لعبة جديدة من محاولتين %n: اعثر على الفئران الأربعة المختبئة.</numerusform>
+            <numerusform>لعبة جديدة من %n محاولات: اعثر على الفئران الأربعة المختبئة.</numerusform>
+            <numerusform>لعبة جديدة من %n محاولة: اعثر على الفئران الأربعة المختبئة.</numerusform>
+            <numerusform>لعبة جديدة من %n محاولة: اعثر على الفئران الأربعة المختبئة.</numerusform>
         </translation>
     </message>
     <message>
         <source>schon versucht</source>
         <extracomment>Said to a screen reader when Space or Return presses the cell of the target marker, which does nothing; it follows the cell&apos;s name (&quot;Spalte 5, Zeile 5, Ziel: schon versucht&quot;). Spoken, never shown</extracomment>
-        <translation type="unfinished">سبقت تجربتها</translation>
+        <translation>سبقت تجربتها</translation>
     </message>
     <message>
         <source>schon versucht. Das Spiel ist aus, Alt+N beginnt ein neues Spiel.</source>
         <extracomment>The same after the game ended, where the target marker still shows the last miss; Alt+N is the key of the New Game button. Spoken, never shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سبقت تجربتها. انتهت اللعبة، اضغط Alt+N لبدء لعبة جديدة.</translation>
     </message>
     <message>
         <source>Das Spiel ist aus. Drücken Sie bitte die Taste Neues Spiel, um ein neues zu starten!</source>
         <extracomment>The message after a press on the board when a game has ended, as a screen reader reads it. Spoken, never shown: the message shows &quot;Drücken Sie bitte die Taste &quot;Neues Spiel&quot; ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>انتهت اللعبة. من فضلك اضغط زر لعبة جديدة لتبدأ لعبة أخرى!</translation>
     </message>
     <message numerus="yes">
         <source>das nächste hat %n Versuche</source>
         <extracomment>The limit of the next game, after what a screen reader says of the last one: %n is the limit (10, 12 or 15). Spoken, never shown</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>للعبة التالية %n محاولة</numerusform>
+            <numerusform>للعبة التالية محاولة %n</numerusform>
+            <numerusform>للعبة التالية محاولتان %n</numerusform>
+            <numerusform>للعبة التالية %n محاولات</numerusform>
+            <numerusform>للعبة التالية %n محاولة</numerusform>
+            <numerusform>للعبة التالية %n محاولة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Spiel gewonnen nach %n Versuchen; %1</source>
         <extracomment>The board and status line after a won game, as a screen reader describes them: %n is the count of tries it took, %1 the limit of the next game (&quot;das nächste hat 10 Versuche&quot;). Spoken, never shown</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>انتهت اللعبة بالفوز بعد %n محاولة؛ %1</numerusform>
+            <numerusform>انتهت اللعبة بالفوز بعد محاولة %n؛ %1</numerusform>
+            <numerusform>انتهت اللعبة بالفوز بعد محاولتين %n؛ %1</numerusform>
+            <numerusform>انتهت اللعبة بالفوز بعد %n محاولات؛ %1</numerusform>
+            <numerusform>انتهت اللعبة بالفوز بعد %n محاولة؛ %1</numerusform>
+            <numerusform>انتهت اللعبة بالفوز بعد %n محاولة؛ %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Spiel mit %n Versuchen verloren; %1</source>
         <extracomment>The board and status line after a lost game, as a screen reader describes them: %n is the lost game&apos;s limit, %1 the limit of the next game (&quot;das nächste hat 10 Versuche&quot;). Spoken, never shown</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لعبة من %n محاولة انتهت بالخسارة؛ %1</numerusform>
+            <numerusform>لعبة من محاولة %n انتهت بالخسارة؛ %1</numerusform>
+            <numerusform>لعبة من محاولتين %n انتهت بالخسارة؛ %1</numerusform>
+            <numerusform>لعبة من %n محاولات انتهت بالخسارة؛ %1</numerusform>
+            <numerusform>لعبة من %n محاولة انتهت بالخسارة؛ %1</numerusform>
+            <numerusform>لعبة من %n محاولة انتهت بالخسارة؛ %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Kein Spiel läuft; %1</source>
         <extracomment>No game has been played yet, as a screen reader describes the board and status line: %1 the limit of the next game (&quot;das nächste hat 10 Versuche&quot;). Spoken, never shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد لعبة جارية؛ %1</translation>
     </message>
     <message numerus="yes">
         <source>%n davon gemacht</source>
         <extracomment>The tries made in the running game, within its description for a screen reader (&quot;Spiel mit 12 Versuchen, 3 davon gemacht&quot;): %n is their count. Spoken, never shown</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>استُخدمت منها %n محاولة</numerusform>
+            <numerusform>استُخدمت منها محاولة %n</numerusform>
+            <numerusform>استُخدمت منها محاولتان %n</numerusform>
+            <numerusform>استُخدمت منها %n محاولات</numerusform>
+            <numerusform>استُخدمت منها %n محاولة</numerusform>
+            <numerusform>استُخدمت منها %n محاولة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Spiel mit %n Versuchen, %1</source>
         <extracomment>The running game as a screen reader describes the board and status line: %n is its limit (10, 12 or 15), %1 the tries made (&quot;3 davon gemacht&quot;). Spoken, never shown</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لعبة من %n محاولة، %1</numerusform>
+            <numerusform>لعبة من محاولة %n، %1</numerusform>
+            <numerusform>لعبة من محاولتين %n، %1</numerusform>
+            <numerusform>لعبة من %n محاولات، %1</numerusform>
+            <numerusform>لعبة من %n محاولة، %1</numerusform>
+            <numerusform>لعبة من %n محاولة، %1</numerusform>
         </translation>
     </message>
 </context>
@@ -416,12 +416,12 @@
     <message>
         <source>%1: letzte Änderung am dreizehnten November neunzehnhundertachtundneunzig.</source>
         <extracomment>The title with the date of the last change, as a screen reader says it when the icon is pressed; %1 is the program&apos;s name. The date in words, as a voice reads &quot;13.11.1998&quot; as a row of figures. Spoken, never shown: the title shows &quot; - letzte Änderung am 13.11.1998.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: آخر تعديل في الثالث عشر من نوفمبر عام ألف وتسعمئة وثمانية وتسعين.</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>A line of the information dialog as a screen reader reads it, as a sentence of its own: %1 is the line as shown. Spoken, never shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -450,7 +450,7 @@
     <message>
         <source>Die Hilfe kann nicht angezeigt werden: das Hilfefenster startet nicht.</source>
         <extracomment>The status line when the help window cannot be started (its program missing or failing)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر عرض التعليمات: نافذة التعليمات لا تفتح.</translation>
     </message>
 </context>
 <context>

@@ -213,146 +213,146 @@
     </message>
     <message numerus="yes">
         <source>Über %n Versuche - was soll das !</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Больше %n попытки - ну куда это годится!</numerusform>
+            <numerusform>Больше %n попыток - ну куда это годится!</numerusform>
+            <numerusform>Больше %n попыток - ну куда это годится!</numerusform>
         </translation>
     </message>
     <message>
         <source>Spalte %1, Zeile %2</source>
         <extracomment>A cell of the board as a screen reader names it: %1 is its column (1 to 10 from the left), %2 its row (1 to 10 from the bottom). Spoken, never shown; the spoken reports name their cell the same way</extracomment>
-        <translation type="unfinished">Столбец %1, строка %2</translation>
+        <translation>Столбец %1, строка %2</translation>
     </message>
     <message>
         <source>Maus %1: %2</source>
         <extracomment>One hidden mouse in the spoken report: %1 is the mouse&apos;s number (1 to 4), %2 its distance from the pressed cell with one decimal, written with this language&apos;s decimal separator (&quot;2,8&quot;). Spoken, never shown; the mice are joined by &quot;; &quot;</extracomment>
-        <translation type="unfinished">Мышь %1: %2</translation>
+        <translation>мышь %1: %2</translation>
     </message>
     <message>
         <source>Versuch %1: %2. Entfernung zu %3.</source>
         <extracomment>The report after a press as a screen reader says it: %1 is the try&apos;s number, %2 the pressed cell as the board names it (&quot;Spalte 4, Zeile 7&quot;), %3 the hidden mice with their distances (&quot;Maus 1: 2,8; Maus 3: 5,0&quot;). Spoken, never shown: the screen shows the report as it always did</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Попытка %1: %2. Расстояние: %3.</translation>
     </message>
     <message>
         <source>Du hast Maus %1 gefunden!</source>
         <extracomment>A screen reader&apos;s words for the find of the last hidden mouse: %1 is its number (1 to 4). Spoken, never shown; the congratulation follows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Мышь %1 найдена!</translation>
     </message>
     <message numerus="yes">
         <source>Du hast Maus %1 gefunden! Noch %n versteckt.</source>
         <extracomment>A screen reader&apos;s words for a mouse found by this press: %1 is its number (1 to 4), %n the count of mice still hidden (1 to 3). Spoken, never shown</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Мышь %1 найдена! Ещё %n прячется.</numerusform>
+            <numerusform>Мышь %1 найдена! Ещё %n прячутся.</numerusform>
+            <numerusform>Мышь %1 найдена! Ещё %n прячутся.</numerusform>
         </translation>
     </message>
     <message>
         <source>Das Spiel ist aus: hier hast du Maus %1 gefunden. Alt+N beginnt ein neues Spiel.</source>
         <extracomment>A press on a found mouse&apos;s picture after the game was won: %1 is the mouse&apos;s number (1 to 4); Alt+N is the key of the New Game button. Spoken, never shown: the screen says the mouse was found</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Игра окончена: здесь вы нашли мышь %1. Alt+Н начинает новую игру.</translation>
     </message>
     <message>
         <source>Das Spiel ist aus: hier hatte sich Maus %1 versteckt. Alt+N beginnt ein neues Spiel.</source>
         <extracomment>A press on a mouse&apos;s picture after the game was lost, where the pictures show the hiding places: %1 is the mouse&apos;s number (1 to 4); Alt+N is the key of the New Game button. Spoken, never shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Игра окончена: здесь пряталась мышь %1. Alt+Н начинает новую игру.</translation>
     </message>
     <message>
         <source>Du hast Maus %1 bereits gefunden!</source>
         <extracomment>A press on a mouse found before in the running game: %1 is its number (1 to 4). Spoken, never shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Мышь %1 уже найдена!</translation>
     </message>
     <message numerus="yes">
         <source>Verloren: über %n Versuche. Was soll das!</source>
         <extracomment>The message of a lost game as a screen reader reads it: %n is the game&apos;s try limit (10, 12 or 15). Spoken, never shown: the message shows &quot;Über ... Versuche - was soll das !&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Вы проиграли: больше %n попытки. Ну куда это годится!</numerusform>
+            <numerusform>Вы проиграли: больше %n попыток. Ну куда это годится!</numerusform>
+            <numerusform>Вы проиграли: больше %n попыток. Ну куда это годится!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Gewonnen! Sie haben alle Mäuse nach %n Versuchen gefunden. Neues Spiel, neues Glück?</source>
         <extracomment>The congratulation as a screen reader says it: %n is the count of tries the won game took. Spoken, never shown: the status line shows the congratulation as it always did</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Победа! Вы нашли всех мышей за %n попытку. Сыграем ещё?</numerusform>
+            <numerusform>Победа! Вы нашли всех мышей за %n попытки. Сыграем ещё?</numerusform>
+            <numerusform>Победа! Вы нашли всех мышей за %n попыток. Сыграем ещё?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Neues Spiel mit %n Versuchen: finde die vier versteckten Mäuse.</source>
         <extracomment>Said to a screen reader as a new game begins: %n is its try limit (10, 12 or 15). Spoken, never shown: the status line shows the banner</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Новая игра на %n попытку: найдите четырёх спрятавшихся мышей.</numerusform>
+            <numerusform>Новая игра на %n попытки: найдите четырёх спрятавшихся мышей.</numerusform>
+            <numerusform>Новая игра на %n попыток: найдите четырёх спрятавшихся мышей.</numerusform>
         </translation>
     </message>
     <message>
         <source>schon versucht</source>
         <extracomment>Said to a screen reader when Space or Return presses the cell of the target marker, which does nothing; it follows the cell&apos;s name (&quot;Spalte 5, Zeile 5, Ziel: schon versucht&quot;). Spoken, never shown</extracomment>
-        <translation type="unfinished">уже проверено</translation>
+        <translation>уже проверено</translation>
     </message>
     <message>
         <source>schon versucht. Das Spiel ist aus, Alt+N beginnt ein neues Spiel.</source>
         <extracomment>The same after the game ended, where the target marker still shows the last miss; Alt+N is the key of the New Game button. Spoken, never shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>уже проверено. Игра окончена, Alt+Н начинает новую игру.</translation>
     </message>
     <message>
         <source>Das Spiel ist aus. Drücken Sie bitte die Taste Neues Spiel, um ein neues zu starten!</source>
         <extracomment>The message after a press on the board when a game has ended, as a screen reader reads it. Spoken, never shown: the message shows &quot;Drücken Sie bitte die Taste &quot;Neues Spiel&quot; ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Игра окончена. Нажмите, пожалуйста, кнопку Новая игра, чтобы начать новую!</translation>
     </message>
     <message numerus="yes">
         <source>das nächste hat %n Versuche</source>
         <extracomment>The limit of the next game, after what a screen reader says of the last one: %n is the limit (10, 12 or 15). Spoken, never shown</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>в следующей игре %n попытка</numerusform>
+            <numerusform>в следующей игре %n попытки</numerusform>
+            <numerusform>в следующей игре %n попыток</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Spiel gewonnen nach %n Versuchen; %1</source>
         <extracomment>The board and status line after a won game, as a screen reader describes them: %n is the count of tries it took, %1 the limit of the next game (&quot;das nächste hat 10 Versuche&quot;). Spoken, never shown</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Игра выиграна за %n попытку; %1</numerusform>
+            <numerusform>Игра выиграна за %n попытки; %1</numerusform>
+            <numerusform>Игра выиграна за %n попыток; %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Spiel mit %n Versuchen verloren; %1</source>
         <extracomment>The board and status line after a lost game, as a screen reader describes them: %n is the lost game&apos;s limit, %1 the limit of the next game (&quot;das nächste hat 10 Versuche&quot;). Spoken, never shown</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Игра на %n попытку проиграна; %1</numerusform>
+            <numerusform>Игра на %n попытки проиграна; %1</numerusform>
+            <numerusform>Игра на %n попыток проиграна; %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Kein Spiel läuft; %1</source>
         <extracomment>No game has been played yet, as a screen reader describes the board and status line: %1 the limit of the next game (&quot;das nächste hat 10 Versuche&quot;). Spoken, never shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Игра ещё не начата; %1</translation>
     </message>
     <message numerus="yes">
         <source>%n davon gemacht</source>
         <extracomment>The tries made in the running game, within its description for a screen reader (&quot;Spiel mit 12 Versuchen, 3 davon gemacht&quot;): %n is their count. Spoken, never shown</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>из них сделана %n</numerusform>
+            <numerusform>из них сделано %n</numerusform>
+            <numerusform>из них сделано %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Spiel mit %n Versuchen, %1</source>
         <extracomment>The running game as a screen reader describes the board and status line: %n is its limit (10, 12 or 15), %1 the tries made (&quot;3 davon gemacht&quot;). Spoken, never shown</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Игра на %n попытку, %1</numerusform>
+            <numerusform>Игра на %n попытки, %1</numerusform>
+            <numerusform>Игра на %n попыток, %1</numerusform>
         </translation>
     </message>
 </context>
@@ -383,12 +383,12 @@
     <message>
         <source>%1: letzte Änderung am dreizehnten November neunzehnhundertachtundneunzig.</source>
         <extracomment>The title with the date of the last change, as a screen reader says it when the icon is pressed; %1 is the program&apos;s name. The date in words, as a voice reads &quot;13.11.1998&quot; as a row of figures. Spoken, never shown: the title shows &quot; - letzte Änderung am 13.11.1998.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: последнее изменение тринадцатого ноября тысяча девятьсот девяносто восьмого года.</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>A line of the information dialog as a screen reader reads it, as a sentence of its own: %1 is the line as shown. Spoken, never shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -417,7 +417,7 @@
     <message>
         <source>Die Hilfe kann nicht angezeigt werden: das Hilfefenster startet nicht.</source>
         <extracomment>The status line when the help window cannot be started (its program missing or failing)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся показать справку: окно справки не запускается.</translation>
     </message>
 </context>
 <context>
