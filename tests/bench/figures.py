@@ -6,6 +6,7 @@ what the game writes to standard error without a sound server, and the help view
 to its window, beside a bare window with a text browser showing the same page; and to its page in a viewer
 that runs). Prints medians and ratios."""
 import ctypes
+import glob
 import json
 import os
 import shutil
@@ -483,12 +484,51 @@ def viewer_startup(d, data):
     print()
 
 
+def languages(d, data):
+    """Start-up and memory of the game in each of its languages beside the German game, interleaved, and what
+    each language adds to the program (its catalogue) and to the package (help file, manual page, desktop
+    texts)."""
+    found = sorted(os.path.basename(p)[len("pirkolo_"):-len(".ts")]
+                   for p in glob.glob(os.path.join(desktop.SOURCE, "translations", "pirkolo_*.ts")))
+    found = ["de"] + found
+
+    def env(language):
+        return dict(d.env, LANG="de_DE.UTF-8", **({} if language == "de" else {"LANGUAGE": language}))
+    for language in found:  # warm the file cache, Qt's catalogues and the fonts
+        Program(d, GAME, data, env(language)).end()
+    samples = {language: [] for language in found}
+    for _ in range(RUNS):
+        for language in found:
+            p = Program(d, GAME, data, env(language))
+            time.sleep(1.0)  # settled: first paint done, sound server connected
+            samples[language].append((p.shown, rss_kib(p.proc.pid)))
+            p.end()
+    print(f"== 5. the game in each language beside German, median of {RUNS} interleaved starts")
+    print("language   start-up to mapped window   resident memory   ratio to German (time, memory)")
+    german = (statistics.median(s[0] for s in samples["de"]), statistics.median(s[1] for s in samples["de"]))
+    for language in found:
+        t = statistics.median(s[0] for s in samples[language])
+        m = statistics.median(s[1] for s in samples[language])
+        print(f"{language:9s}  {t * 1000:8.0f} ms                 {m / 1024:7.1f} MiB        "
+              f"{t / german[0]:5.2f} x   {m / german[1]:5.2f} x")
+    print("what each language adds (bytes): catalogue .qm (in both programs), help file, manual page PO,"
+          " desktop PO")
+    qm_dir = os.path.join(BUILD, "translations")
+    for language in found[1:]:
+        sizes = [os.path.join(qm_dir, f"pirkolo_{language}.qm"),
+                 os.path.join(desktop.SOURCE, "data", f"game.{language}.hlp"),
+                 os.path.join(desktop.SOURCE, "dist", "man", f"{language}.po"),
+                 os.path.join(desktop.SOURCE, "dist", "po", f"{language}.po")]
+        print(f"{language:9s}  " + "  ".join(f"{os.path.getsize(f) if os.path.exists(f) else 0:7d}" for f in sizes))
+    print()
+
+
 SECTIONS = {"idle": idle_and_cues, "startup": startup_and_memory, "stderr": without_sound_server,
-            "viewer": viewer_startup}
+            "viewer": viewer_startup, "languages": languages}
 
 
 def main():
-    """figures.py [section ...]: all sections, or those named (idle, startup, stderr, viewer)."""
+    """figures.py [section ...]: all sections, or those named (idle, startup, stderr, viewer, languages)."""
     chosen = sys.argv[1:] or list(SECTIONS)
     unknown = [name for name in chosen if name not in SECTIONS]
     if unknown:
