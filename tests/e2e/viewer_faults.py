@@ -210,17 +210,22 @@ def case_medium(d):
         fail(f"no help page from the medium; the game printed {d.game_output()!r}")
     pid = viewer_pid(d)
     cwd = os.readlink(f"/proc/{pid}/cwd")
+    # Its working directory is its root: "/" as the viewer sees it. (Read from here, across the namespace of
+    # the game's own, the name may be the root's full name on the machine, as it is inside a chroot.)
+    at_root = os.path.samefile(f"/proc/{pid}/cwd", f"/proc/{pid}/root")
     d.click(*BUTTONS["ende"])
     if not d.game_ended(10):
         fail("Ende did not end the game")
     held = held_under(pid, medium)
-    unmount = subprocess.run(["nsenter", "--target", str(pid), "--mount", "umount", medium], capture_output=True)
+    # In the viewer's namespace and under its root, where the medium's name is the one the game mounted it by.
+    unmount = subprocess.run(["nsenter", "--target", str(pid), "--mount", "--root", "umount", medium],
+                             capture_output=True)
     alive = os.path.exists(f"/proc/{pid}")
     print(f"  medium: viewer's working directory {cwd!r}; holds {held or 'nothing'} of the medium; umount after"
           f" the end: exit {unmount.returncode} {unmount.stderr.decode().strip()!r}; viewer still open: {alive}",
           flush=True)
     problems = []
-    if cwd != "/":
+    if not at_root:
         problems.append(f"the viewer works in {cwd!r}")
     if held:
         problems.append(f"the viewer holds {held}")
