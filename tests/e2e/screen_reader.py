@@ -170,10 +170,17 @@ def game():
         check(len(hiding) == 4, f"the loss names the four cells where the mice hid: {told!r}")
         a.wait_status(lambda s: s == AFTER_LOSS, 20)
         # Keys typed while the message came up were dropped: the cursor starts again from the top-left corner.
-        press(d, "Home", *["Up"] * (ROWS - 1))
+        # The cursor to the top-left corner, told as the cell that takes the focus; on a loaded machine a key
+        # may still be held back by the message's end, so the keys go again until it is.
+        def at_corner():
+            events.pump()
+            return any(n.startswith(f"Spalte 1, Zeile {ROWS}") for n in events.focused[-2:])
+        for _ in range(3):
+            press(d, "Home", *["Up"] * (ROWS - 1))
+            if wait_for(at_corner, 3):
+                break
+        check(at_corner(), f"the cursor stands in the top-left corner: {events.focused[-3:]}")
         cursor.at = (1, ROWS)
-        time.sleep(0.5)
-        events.pump()
         for mouse, x, y in hiding:
             cursor.go((int(x), int(y)))
 
