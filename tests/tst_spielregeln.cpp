@@ -39,9 +39,9 @@ namespace {
 // The language of a row for the length of a test: "de" the texts as written, "en" the English translation.
 struct Sprache {
     explicit Sprache(const QString& language) {
-        QCOMPARE(installTranslation(*qApp, {language}, TranslationDirectory), language);
+        QCOMPARE(installTranslation(*QCoreApplication::instance(), {language}, TranslationDirectory), language);
     }
-    ~Sprache() { installTranslation(*qApp, {SourceLanguage}, TranslationDirectory); }
+    ~Sprache() { installTranslation(*QCoreApplication::instance(), {SourceLanguage}, TranslationDirectory); }
 };
 
 const std::array<Feld, 4> Mice{Feld{6, 9}, Feld{4, 2}, Feld{1, 1}, Feld{10, 10}};
