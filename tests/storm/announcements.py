@@ -27,6 +27,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))  # pirkolo_e2e
 from pirkolo_e2e.accessible import Events  # noqa: E402
+from pirkolo_e2e.game import shown_text  # noqa: E402
 from pirkolo_e2e.outcome import fail, wait_for  # noqa: E402
 
 ANSWER_MS = 120_000  # how long a name is waited for; a game that answers no call for that long has hung
@@ -58,7 +59,7 @@ class Reader:
         """The notifications read since the last take, as (object, name) in the order they appeared."""
         if self.proc.poll() is not None:
             fail(f"the announcement reader ended early: exit {self.proc.returncode}")
-        return [tuple(json.loads(line)) for line in self._lines()]
+        return [spoken_as_shown(json.loads(line)) for line in self._lines()]
 
     def finish(self, timeout=20):
         """Ends the reader once it has taken what the game sent; returns the notifications not taken yet, and
@@ -74,7 +75,7 @@ class Reader:
         figures = json.loads(last)
         self.slowest_read = figures["slowest read"]
         self.overtaken = figures.get("overtaken", 0)
-        return [tuple(json.loads(line)) for line in lines]
+        return [spoken_as_shown(json.loads(line)) for line in lines]
 
     def _lines(self):
         """The complete lines written since the last read; a line still being written waits for the next."""
@@ -84,6 +85,12 @@ class Reader:
         end = data.rfind(b"\n") + 1
         self.offset += end
         return data[:end].decode().splitlines()
+
+
+def spoken_as_shown(line):
+    """A notification as (object, text), its spoken form given back as the status line shows it."""
+    obj, name = line
+    return obj, shown_text(name)
 
 
 def main():

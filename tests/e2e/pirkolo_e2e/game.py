@@ -23,10 +23,48 @@ AFTER_LOSS = "Neues Spiel - neues Glück ?"
 # names their cells too; and speech that changes nothing: a key that did nothing, the board named as it takes
 # the focus, the repeat key (F5) saying the last text again with the game's state.
 _CELL = r"Spalte (?:10|[1-9]), Zeile (?:10|[1-9])"
-_STATE = r"(?:Spiel mit \d+ Versuchen, \d+ davon gemacht|Kein Spiel läuft; das nächste hat \d+ Versuche)"
+_NEXT = r"das nächste hat \d+ Versuche"
+_STATE = (rf"(?:Spiel mit \d+ Versuchen, \d+ davon gemacht|Kein Spiel läuft; {_NEXT}"
+          rf"|Spiel gewonnen nach \d+ Versuchen; {_NEXT}|Spiel mit \d+ Versuchen verloren; {_NEXT})")
 HIDING_PLACES = re.compile("^" + re.escape(SHOWN) + " " + "; ".join(f"Maus {n}: {_CELL}" for n in range(1, 5)) + "$")
+# (After a game's end a press on a found mouse, on the marker or on the board is told in speech only.)
+_OVER = r"Das Spiel ist aus[:.,] .+"
 SPOKEN_ONLY = re.compile(rf"^(?:.+: nicht verfügbar|Rand, {_CELL}(?:, [^:]+)?|{_CELL}(?:, [^:]+)?: schon versucht"
-                         rf"|Spielfeld(?:, {_STATE})?|.+ – {_STATE})$")
+                         rf"(?:\. {_OVER})?|{_OVER}|Spielfeld(?:, {_STATE})?|.+ – {_STATE})$")
+
+# What the screen reader hears of a status text is its spoken form; shown_text gives back the text the status
+# line shows for it, so that what was announced can be held to the game's count as the screen has it.
+_SPOKEN_REPORT = re.compile(r"^Versuch (?P<try>\d+): Spalte (?P<x>10|[1-9]), Zeile (?P<y>10|[1-9])\. Entfernung zu"
+                            r" (?P<mice>Maus [1-4]: \d+,\d(?:; Maus [1-4]: \d+,\d)*)\.$")
+_SPOKEN_MOUSE = re.compile(r"Maus (?P<n>[1-4]): (?P<whole>\d+),(?P<tenth>\d)")
+_SPOKEN_FOUND = re.compile(r"^Du hast Maus (?P<mouse>[1-4]) gefunden!(?: Noch \d versteckt\.)?$")
+_SPOKEN_AGAIN = re.compile(r"^Du hast Maus (?P<mouse>[1-4]) bereits gefunden!$")
+_SPOKEN_WON = re.compile(r"^Gewonnen! Sie haben alle Mäuse nach (?P<tries>\d+) Versuchen gefunden\. Neues Spiel,"
+                         r" neues Glück\?$")
+_SPOKEN_NEW_GAME = re.compile(r"^Neues Spiel mit (?:10|12|15) Versuchen: finde die vier versteckten Mäuse\.$")
+
+
+def shown_text(text):
+    """The status line's text that a German spoken form stands for; any other text as it is."""
+    if text is None:
+        return None
+    report = _SPOKEN_REPORT.match(text)
+    if report:
+        mice = [(int(m["n"]), f"{m['whole']}.{m['tenth']}") for m in _SPOKEN_MOUSE.finditer(report["mice"])]
+        return (f"Versuch Nr.{report['try']} - selektiertes Feld = {report['x']},{report['y']} - Enfernung zu "
+                + "".join(f" Maus{n}={d}" + ("  " if n < 4 else "") for n, d in mice))
+    found = _SPOKEN_FOUND.match(text)
+    if found:
+        return f"Du hast Maus Nr.{found['mouse']} gefunden !"
+    again = _SPOKEN_AGAIN.match(text)
+    if again:
+        return f"Du hast Maus Nr.{again['mouse']} bereits gefunden !"
+    won = _SPOKEN_WON.match(text)
+    if won:
+        return f"Gratulation - Sie haben alle Mäuse nach {won['tries']} Versuchen gefunden - neues Spiel, neues Glück ?"
+    if _SPOKEN_NEW_GAME.match(text):
+        return BANNER
+    return text
 MICE = {1, 2, 3, 4}
 
 
