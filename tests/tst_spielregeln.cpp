@@ -39,7 +39,8 @@ namespace {
 // The language of a row for the length of a test: "de" the texts as written, "en" the English translation.
 struct Sprache {
     explicit Sprache(const QString& language) {
-        QCOMPARE(installTranslation(*QCoreApplication::instance(), {language}, TranslationDirectory), language);
+        QCOMPARE(installTranslation(*QCoreApplication::instance(), {language}, TranslationDirectory),
+                 language);
     }
     ~Sprache() { installTranslation(*QCoreApplication::instance(), {SourceLanguage}, TranslationDirectory); }
 };
