@@ -61,7 +61,9 @@ std::optional<HilfeDatei> parseHilfeDatei(const QByteArray& bytes, QString* erro
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         if (line.startsWith(QLatin1String("@page"))) {
-            const QRegularExpressionMatch m = header.match(line);
+            // A copy of the page's line, one a page: Qt 6.8 deprecates matching a view (matchView, which
+            // Qt 6.4 lacks, takes its place there).
+            const QRegularExpressionMatch m = header.match(line.toString());
             if (!m.hasMatch()) {
                 *error = QCoreApplication::translate(
                              "HilfeDatei", "Zeile %1: eine Seite beginnt mit „@page <Nummer> <Titel>“.")

@@ -161,10 +161,11 @@ source_package() {
 }
 
 # as_builder COMMAND: runs the shell command in /build/pirkolo as the unprivileged user of a build daemon,
-# with its environment: no home, a plain PATH, the C.UTF-8 locale.
+# with its environment: no home, a plain PATH, the C.UTF-8 locale. Niced: scripts/test.sh runs other lanes
+# beside this one, whose tests should not wait on a compiler.
 as_builder() {
-    chroot --userspec=2000:2000 "$chroot_dir" env -i HOME=/sbuild-nonexistent USER=builder LOGNAME=builder \
-        PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 "$@"
+    nice -n 10 chroot --userspec=2000:2000 "$chroot_dir" env -i HOME=/sbuild-nonexistent USER=builder \
+        LOGNAME=builder PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 "$@"
 }
 
 buildd() {

@@ -98,24 +98,27 @@ stage() {
 }
 
 jobs=$(nproc)
+# The lanes share the processors: what compiles runs niced (here and in the roots, scripts/debian-test.sh), so
+# that the tests, which wait on the game and time what it does, get the processor when they need it.
+build() { nice -n 10 "$@"; }
 ctest_release() { ctest --preset release -j "$((jobs * 2))"; }
 tsan_build() {
     cmake --preset tsan >/dev/null
-    cmake --build --preset tsan
+    build cmake --build --preset tsan
 }
 # The storm's whole games (a hunt, some 15 s of pauses each) are few here: long storms have their own command
 # (tests/storm/storm.py EVENTS SEED QUITS HUNTS, see docs/reliability.md).
 storm() { dbus-run-session -- /usr/bin/python3 tests/storm/storm.py 1000 "$(date +%s)" 1 0.5; }
 
 host_lane() {
-    stage "setup release" "packages" scripts/setup.sh release
+    stage "setup release" "packages" build scripts/setup.sh release
     stage "ctest release" "setup release" ctest_release
-    stage "setup asan" "packages" scripts/setup.sh asan
+    stage "setup asan" "packages" build scripts/setup.sh asan
     stage "ctest asan" "setup asan" ctest --preset asan -j "$jobs"
     stage "storm 1000 events" "setup asan" storm
     stage "tsan configure+build" "packages" tsan_build
     stage "ctest tsan" "tsan configure+build" ctest --preset tsan -j "$jobs"
-    stage "fuzzers 30 s" "packages" tests/fuzz/run.sh 30
+    stage "fuzzers 30 s" "packages" build tests/fuzz/run.sh 30
 }
 # The source package, and what is built of it, passed from stage to stage.
 debian=$logs/debian
@@ -138,7 +141,7 @@ if [ "$mode" = quick ]; then
     declare_stage "setup release"
     declare_stage "ctest quick"
     stage "packages" "" scripts/setup.sh --packages-only
-    stage "setup release" "packages" scripts/setup.sh release
+    stage "setup release" "packages" build scripts/setup.sh release
     stage "ctest quick" "setup release" ctest --preset quick -j "$((jobs * 2))"
 else
     for s in "setup release" "ctest release" "setup asan" "ctest asan" "storm 1000 events" \
