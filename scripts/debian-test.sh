@@ -84,7 +84,7 @@ new_root() {
         [ -z "$archives" ] || had=$(find "$archives" -maxdepth 1 -name '*.deb' | wc -l)
         # A root that lives for one test needs no fsync after every file dpkg writes (the build daemons'
         # sbuild skips them too); the option stays in the root for what apt installs there later.
-        run "$work/mmdebstrap.log" mmdebstrap mmdebstrap --variant="$variant" --mode=root \
+        run "$work/mmdebstrap.log" mmdebstrap nice -n 10 mmdebstrap --variant="$variant" --mode=root \
             --dpkgopt=force-unsafe-io --skip=cleanup/apt/lists "${hooks[@]}" "$release" "$chroot_dir" \
             "$(sources_of "$release")"
         if [ -n "$archives" ]; then
@@ -115,7 +115,9 @@ skips_from() {
 
 # in_root COMMAND...: runs the command in the root as root, with apt not asking.
 in_root() { chroot "$chroot_dir" env DEBIAN_FRONTEND=noninteractive "$@"; }
-apt_install() { in_root apt-get install -y --no-install-recommends "$@"; }
+# apt, like the compilers, niced: the tests of the lanes beside this one should not wait on it.
+apt_get() { in_root nice -n 10 apt-get "$@"; }
+apt_install() { apt_get install -y --no-install-recommends "$@"; }
 
 # A clean clone of the checkout's last commit in $work/src/pirkolo.
 clone() {
@@ -185,7 +187,7 @@ buildd() {
     local nocheck=${PIRKOLO_NOCHECK_BUILD:-yes} t cache=()
     if [ "$nocheck" = yes ]; then
         step "apt-get build-dep (profile nocheck), ccache"
-        run "$work/deps-nocheck.log" "build-dep" in_root apt-get build-dep -y --no-install-recommends -P nocheck \
+        run "$work/deps-nocheck.log" "build-dep" apt_get build-dep -y --no-install-recommends -P nocheck \
             /build/pirkolo
         run "$work/ccache.log" "apt-get install ccache" apt_install ccache
         echo "$(fetched "$work/deps-nocheck.log"); ccache $(in_root dpkg-query -W -f '${Version}' ccache)"
@@ -201,7 +203,7 @@ buildd() {
     fi
 
     step "apt-get build-dep (every build-dependency)"
-    run "$work/deps.log" "build-dep" in_root apt-get build-dep -y --no-install-recommends /build/pirkolo
+    run "$work/deps.log" "build-dep" apt_get build-dep -y --no-install-recommends /build/pirkolo
     fetched "$work/deps.log"
     step "dpkg-buildpackage -us -uc -b as the build user, with the tests"
     t=$SECONDS
@@ -313,7 +315,7 @@ package_test() {
     fi
 
     step "apt-get purge pirkolo, then autoremove its dependencies"
-    run "$work/purge.log" "apt-get purge" in_root apt-get purge -y pirkolo
+    run "$work/purge.log" "apt-get purge" apt_get purge -y pirkolo
     local left="" path
     while read -r path; do
         case $path in /. | /usr | /usr/share | /usr/share/* | /usr/games | /usr/libexec) [ -d "$chroot_dir$path" ] \
@@ -321,7 +323,7 @@ package_test() {
         if [ -e "$chroot_dir$path" ]; then left+="$path "; fi
     done <"$work/package.list"
     if [ -n "$left" ]; then echo "debian-test: FAILED: purge left files of the package: $left" >&2; exit 1; fi
-    run "$work/autoremove.log" "apt-get autoremove" in_root apt-get autoremove --purge -y
+    run "$work/autoremove.log" "apt-get autoremove" apt_get autoremove --purge -y
     listing >"$work/after.list"
     if ! diff -u "$work/before.list" "$work/after.list" >"$work/left.diff"; then
         echo "debian-test: FAILED: the root differs from before the install:" >&2

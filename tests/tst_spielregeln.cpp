@@ -47,6 +47,21 @@ struct Sprache {
 
 const std::array<Feld, 4> Mice{Feld{6, 9}, Feld{4, 2}, Feld{1, 1}, Feld{10, 10}};
 
+// The rows' texts, made once the row's language is installed. (Written as functions, without braces in a
+// lambda: clang-format 14 and 19 lay such a table out alike.)
+QString berichtDreierMaeuse() {
+    return GesprochenerBericht(3, {4, 7}, Mice, {true, false, true, true});
+}
+QString berichtEinerMaus() {
+    return GesprochenerBericht(12, {10, 10}, Mice, {false, false, false, true});
+}
+QString feldFuenfFuenf() {
+    return FeldName({5, 5});
+}
+QString stand(bool laeuft, Spielende ende, int32_t maxVersuche, int32_t versuche, int32_t naechstesLimit) {
+    return SpielstandText({laeuft, ende, maxVersuche, versuche, naechstesLimit});
+}
+
 } // namespace
 
 void SpielregelnTest::bildPositionOfNamedCells_data() {
@@ -209,23 +224,13 @@ void SpielregelnTest::spokenTexts_data() {
         const char* en;
     };
     const Row rows[] = {
-        {"report",
-         [] {
-             return GesprochenerBericht(3, {4, 7}, Mice, {true, false, true, true});
-         },
+        {"report", berichtDreierMaeuse,
          "Versuch 3: Spalte 4, Zeile 7. Entfernung zu Maus 1: 2,8; Maus 3: 6,7; Maus 4: 6,7.",
          "Try 3: Column 4, row 7. Distance to mouse 1: 2.8; mouse 3: 6.7; mouse 4: 6.7."},
-        {"report of one mouse at distance 0",
-         [] {
-             return GesprochenerBericht(12, {10, 10}, Mice, {false, false, false, true});
-         },
+        {"report of one mouse at distance 0", berichtEinerMaus,
          "Versuch 12: Spalte 10, Zeile 10. Entfernung zu Maus 4: 0,0.",
          "Try 12: Column 10, row 10. Distance to mouse 4: 0.0."},
-        {"cell",
-         [] {
-             return FeldName({5, 5});
-         },
-         "Spalte 5, Zeile 5", "Column 5, row 5"},
+        {"cell", feldFuenfFuenf, "Spalte 5, Zeile 5", "Column 5, row 5"},
         {"found, 3 left", [] { return GesprochenGefunden(2, 3); },
          "Du hast Maus 2 gefunden! Noch 3 versteckt.", "You found mouse 2! 3 more are hiding."},
         {"found, 1 left", [] { return GesprochenGefunden(4, 1); },
@@ -262,38 +267,20 @@ void SpielregelnTest::spokenTexts_data() {
         {"no game, after one", [] { return GesprochenKeinSpiel(Spielende::verloren); },
          "Das Spiel ist aus. Drücken Sie bitte die Taste Neues Spiel, um ein neues zu starten!",
          "The game is over. Please press the New Game button to start a new one!"},
-        {"state: before the first game",
-         [] {
-             return SpielstandText({false, Spielende::keins, 0, 0, 10});
-         },
+        {"state: before the first game", [] { return stand(false, Spielende::keins, 0, 0, 10); },
          "Kein Spiel läuft; das nächste hat 10 Versuche", "No game running; the next one has 10 tries"},
-        {"state: running",
-         [] {
-             return SpielstandText({true, Spielende::keins, 12, 3, 12});
-         },
+        {"state: running", [] { return stand(true, Spielende::keins, 12, 3, 12); },
          "Spiel mit 12 Versuchen, 3 davon gemacht", "Game of 12 tries, 3 of them used"},
-        {"state: running, one made",
-         [] {
-             return SpielstandText({true, Spielende::keins, 10, 1, 10});
-         },
+        {"state: running, one made", [] { return stand(true, Spielende::keins, 10, 1, 10); },
          "Spiel mit 10 Versuchen, 1 davon gemacht", "Game of 10 tries, 1 of them used"},
         // During the loss the try past the limit is counted: the game is told as lost, not as 11 of 10.
-        {"state: lost, during its end",
-         [] {
-             return SpielstandText({true, Spielende::verloren, 10, 11, 10});
-         },
+        {"state: lost, during its end", [] { return stand(true, Spielende::verloren, 10, 11, 10); },
          "Spiel mit 10 Versuchen verloren; das nächste hat 10 Versuche",
          "Game of 10 tries lost; the next one has 10 tries"},
-        {"state: won, another limit chosen",
-         [] {
-             return SpielstandText({false, Spielende::gewonnen, 10, 7, 15});
-         },
+        {"state: won, another limit chosen", [] { return stand(false, Spielende::gewonnen, 10, 7, 15); },
          "Spiel gewonnen nach 7 Versuchen; das nächste hat 15 Versuche",
          "Game won in 7 tries; the next one has 15 tries"},
-        {"state: won in 1",
-         [] {
-             return SpielstandText({false, Spielende::gewonnen, 12, 1, 12});
-         },
+        {"state: won in 1", [] { return stand(false, Spielende::gewonnen, 12, 1, 12); },
          "Spiel gewonnen nach 1 Versuchen; das nächste hat 12 Versuche",
          "Game won in 1 try; the next one has 12 tries"},
     };
