@@ -10,7 +10,7 @@ namespace {
 // The user's bus of a systemd (or elogind) session, which libdbus finds without being told.
 bool userBusIsThere() {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    struct stat status {};
+    struct stat status = {};
     return !runtime.isEmpty() && ::stat((runtime + "/bus").constData(), &status) == 0 &&
            S_ISSOCK(status.st_mode);
 }
