@@ -319,9 +319,11 @@ void SpracheTest::captionsWholeInTheLanguagesDirection_data() {
         QTest::newRow(qPrintable(language + QStringLiteral(", right to left")))
             << language << true << QString();
     }
-    // A caption in Arabic script ("New game"), right to left and left to right, until a language written so
-    // comes among the translations.
-    const QString arabic = QStringLiteral("لعبة جديدة (&N)");
+    // A short caption in Arabic script ("Game") on every button, right to left and left to right, beside the
+    // German window: the Arabic translation's own rows above take the game's captions. (Short, as what font
+    // draws Arabic beside German text is the machine's choice, and its width with it: a wider caption is the
+    // fit check's matter, not this one's.)
+    const QString arabic = QStringLiteral("لعبة (&N)");
     QTest::newRow("Arabic caption, right to left") << SourceLanguage << true << arabic;
     QTest::newRow("Arabic caption, left to right") << SourceLanguage << false << arabic;
 }

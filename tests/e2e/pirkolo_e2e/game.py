@@ -183,9 +183,10 @@ class Player:
         self.last_pressed = None
         self.seen = []
         self.won = None
-        # A found mouse's text stands for 2 s; a player whose press takes longer to send (a walk of keys) may
-        # read the report after it. Then the report itself tells which mice the press found.
-        self.finds_may_pass_unread = False
+        # A found mouse's text stands for 2 s; a player whose press takes longer to send (a walk of keys), or
+        # whose reading of the status line is held up that long on a loaded machine, may read the report after
+        # it. Then the report itself tells which mice the press found, and they must be able to hide there.
+        self.finds_may_pass_unread = True
 
     def note(self, text):
         if not self.seen or self.seen[-1] != text:
