@@ -169,14 +169,21 @@ for name in "${order[@]}"; do
 done
 printf '[test]   %-30s %-30s %7d s\n' "all" "" "$total"
 
-# Every skip of the run, with the line of tests/expected-skips that explains it, if one does.
+# trim TEXT: TEXT without the blanks at its ends.
+trim() {
+    local text=$1
+    text=${text#"${text%%[![:space:]]*}"}
+    echo "${text%"${text##*[![:space:]]}"}"
+}
+# expected STAGE CASE: the reason tests/expected-skips gives for CASE skipping in STAGE; fails where it names
+# none.
 expected() {
     local stage=$1 case=$2 pattern named why
     while IFS='|' read -r pattern named why; do
-        pattern=$(echo "$pattern" | xargs) named=$(echo "$named" | xargs)
+        pattern=$(trim "$pattern") named=$(trim "$named")
         case $pattern in '' | '#'*) continue ;; esac
         # shellcheck disable=SC2254 # the pattern is a shell pattern on purpose
-        case $stage in $pattern) [ "$named" = "$case" ] && echo "$why" | xargs && return 0 ;; esac
+        case $stage in $pattern) if [ "$named" = "$case" ]; then trim "$why" && return 0; fi ;; esac
     done <tests/expected-skips
     return 1
 }
