@@ -16,7 +16,7 @@ import time
 
 from pirkolo_e2e import desktop, processes
 from pirkolo_e2e.board import BUTTONS
-from pirkolo_e2e.outcome import Tally, check, fail, run, wait_for
+from pirkolo_e2e.outcome import Tally, fail, run, run_cases, wait_for
 
 # The closing line counts the cases.
 TALLY = Tally()
@@ -505,29 +505,15 @@ def main():
                              "few_descriptors", "working_dir_deleted", "working_dir_read_only",
                              "sound_server_gone_mid_cue", "cue_reader_stopped", "stalled_file_system",
                              *DENSITY_CASES, "viewer_cannot_start", *FULL_CASES]
-    failed = []
-    for case in cases:
+
+    def skip_reason(case):
         if (case == "working_dir_read_only" or case in FULL_CASES) and not can_mount():
-            TALLY.skip(case, "this machine allows no mount namespace to make it")
-            continue
+            return "this machine allows no mount namespace to make it"
         if case == "stalled_file_system" and not can_fuse():
-            TALLY.skip(case, "this machine allows no FUSE file system (needs /dev/fuse, the packages fuse3 and"
-                       " python3-fusepy, and a mount)")
-            continue
-        try:
-            problems = run_case(case)
-        except SystemExit:
-            TALLY.failed += 1  # it said why; the cases after it are not run
-            raise
-        if problems:
-            print(f"FAIL: {case}: {'; '.join(problems)}", flush=True)
-            failed.append(case)
-            TALLY.failed += 1
-        else:
-            check(True, case)
-            TALLY.passed += 1
-    if failed:
-        print(f"FAIL: {len(failed)} of {len(cases)} fault cases failed: {failed}", flush=True)
+            return ("this machine allows no FUSE file system (needs /dev/fuse, the packages fuse3 and"
+                    " python3-fusepy, and a mount)")
+        return None
+    run_cases(cases, run_case, skip_reason, TALLY, "fault cases")
 
 
 if __name__ == "__main__":

@@ -27,7 +27,7 @@ import time
 from pirkolo_e2e import desktop
 from pirkolo_e2e.board import BUTTONS
 from pirkolo_e2e.desktop import VIEWER
-from pirkolo_e2e.outcome import Tally, check, fail, run, wait_for
+from pirkolo_e2e.outcome import Tally, check, fail, run, run_cases, wait_for
 
 TALLY = Tally()
 RED = (255, 0, 0)
@@ -270,27 +270,17 @@ CASES = {"pictures": (case_pictures, {}),
 
 def main():
     cases = sys.argv[1:] or list(CASES)
-    failed = []
-    for case in cases:
+
+    def skip_reason(case):
         if case == "medium" and not can_mount():
-            TALLY.skip(case, "this machine allows no mount namespace to make a medium in")
-            continue
+            return "this machine allows no mount namespace to make a medium in"
+        return None
+
+    def run_case(case):
         function, options = CASES[case]
-        try:
-            with desktop.Desktop(**options) as d:
-                problems = function(d)
-        except SystemExit:
-            TALLY.failed += 1  # it said why; the cases after it are not run
-            raise
-        if problems:
-            print(f"FAIL: {case}: {'; '.join(problems)}", flush=True)
-            failed.append(case)
-            TALLY.failed += 1
-        else:
-            check(True, case)
-            TALLY.passed += 1
-    if failed:
-        print(f"FAIL: {len(failed)} of {len(cases)} viewer cases failed: {failed}", flush=True)
+        with desktop.Desktop(**options) as d:
+            return function(d)
+    run_cases(cases, run_case, skip_reason, TALLY, "viewer cases")
 
 
 if __name__ == "__main__":

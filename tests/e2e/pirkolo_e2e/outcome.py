@@ -46,6 +46,32 @@ class Tally:
         return f"{self.passed} passed, {self.failed} failed{skipped}"
 
 
+def run_cases(cases, run_case, skip_reason, tally, what):
+    """Runs each case of a script that runs several (run_case(case) returns its problems, none where it
+    passed), skipping those for which skip_reason(case) gives a reason, and counts them in tally; a case that
+    ends the script with fail() is counted as failed before it does."""
+    failed = []
+    for case in cases:
+        reason = skip_reason(case)
+        if reason:
+            tally.skip(case, reason)
+            continue
+        try:
+            problems = run_case(case)
+        except SystemExit:
+            tally.failed += 1  # it said why; the cases after it are not run
+            raise
+        if problems:
+            print(f"FAIL: {case}: {'; '.join(problems)}", flush=True)
+            failed.append(case)
+            tally.failed += 1
+        else:
+            check(True, case)
+            tally.passed += 1
+    if failed:
+        print(f"FAIL: {len(failed)} of {len(cases)} {what} failed: {failed}", flush=True)
+
+
 def record_skip(case, reason):
     path = os.environ.get("PIRKOLO_SKIPS")
     if path:
